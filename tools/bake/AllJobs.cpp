@@ -1,0 +1,32 @@
+#include "bake/AllJobs.h"
+
+#include <algorithm>
+
+#include "bake/art/ArtJobs.h"
+
+namespace hexwick::bake {
+namespace {
+
+/// The hand-written files of a folder, copied as they are.
+Jobs copyJobs(const Path& folder, const Path& destination) {
+    Jobs jobs;
+    for (const Path& file : listFiles(folder)) {
+        if (file.extension() == ".svg") continue;
+        const Path output = destination / file.lexically_relative(folder);
+        jobs.push_back(plainFileJob(file.string(), output.string(), readFile(file)));
+    }
+    return jobs;
+}
+
+}  // namespace
+
+Jobs allJobs(const Path& assets) {
+    Jobs jobs;
+    const auto add = [&](Jobs more) { std::ranges::move(more, std::back_inserter(jobs)); };
+    add(artJobs(assets));
+    add(copyJobs(assets / "particles", "particles"));
+    add(copyJobs(assets / "skeletons", ""));
+    return jobs;
+}
+
+}  // namespace hexwick::bake
