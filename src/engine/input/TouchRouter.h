@@ -1,0 +1,34 @@
+// Offers each touch to a scene's nodes from front to back, and sends the rest of it to those that
+// claimed it. One finger plays at a time. Owned by the Engine.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/input/Touch.h"
+
+namespace hexwick {
+
+class Node;
+
+class TouchRouter {
+public:
+    void route(const Touch& touch, Node& scene);
+
+    /// Ends the touch in progress, if any, without a release.
+    void cancel();
+
+    /// Leaves the touch in progress to `node` alone; the other claimants see it cancelled.
+    void capture(const Node& node);
+
+    /// The nodes that a touch beginning at `point` would be offered to, front first.
+    static std::vector<Handle<Node>> nodesAt(Vec2 point, Node& scene);
+
+private:
+    void begin(const Touch& touch, Node& scene);
+
+    std::vector<Handle<Node>> claimants;
+    Vec2 lastPoint;
+};
+
+}  // namespace hexwick
