@@ -54,7 +54,10 @@ Engine& engine() {
 }
 
 Engine::Engine(Devices handedIn)
-    : devices(std::move(handedIn)), generator(devices.seed), previous(current), parts(std::make_unique<Parts>(devices)) {
+    : devices(std::move(handedIn)),
+      generator(devices.seed),
+      previous(current),
+      parts(std::make_unique<Parts>(devices)) {
     current = this;
 }
 

@@ -63,7 +63,8 @@ Action call(Callback callback) {
 Action sequence(std::vector<Action> actions) {
     double duration = 0;
     for (const Action& action : actions) duration += action.getDuration();
-    return {duration, [actions = std::move(actions), next = std::size_t{0}, start = 0.0](const Tick& tick) mutable {
+    return {duration,
+            [actions = std::move(actions), next = std::size_t{0}, start = 0.0](const Tick& tick) mutable {
                 for (; next < actions.size() && !tick.run.isOver(); ++next) {
                     if (!actions[next].advance(tick.node, tick.run, tick.time - start, tick.isLast)) return;
                     start += actions[next].getDuration();

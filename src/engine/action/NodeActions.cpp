@@ -67,7 +67,8 @@ Action rotateBy(double seconds, double degrees) {
 }
 
 Action rotateTo(double seconds, double degrees) {
-    return shift(seconds, ROTATION, [degrees](double start) { return start + std::remainder(degrees - start, 360); });
+    return shift(seconds, ROTATION,
+                 [degrees](double start) { return start + std::remainder(degrees - start, 360); });
 }
 
 Action scaleTo(double seconds, double scale) {

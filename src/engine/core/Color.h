@@ -22,7 +22,10 @@ struct Color {
     }
 
     constexpr Color withOpacity(double opacity) const {
-        return {r, g, b, static_cast<std::uint8_t>(opacity < 0 ? 0 : opacity > OPAQUE ? OPAQUE : opacity + 0.5)};
+        return {r, g, b,
+                static_cast<std::uint8_t>(opacity < 0        ? 0
+                                          : opacity > OPAQUE ? OPAQUE
+                                                             : opacity + 0.5)};
     }
 };
 

@@ -42,8 +42,9 @@ public:
     Handle(T* target) : Handle(target ? Handle(*target) : Handle()) {}
 
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : Handle(static_cast<T*>(other.get())) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+        Handle(const Handle<Derived>& other)
+        : Handle(static_cast<T*>(other.get())) {}
 
     T* get() const { return alive && *alive ? object : nullptr; }
     operator T*() const { return get(); }

@@ -58,7 +58,8 @@ void TouchRouter::begin(const Touch& touch, Node& scene) {
 }
 
 void TouchRouter::cancel() {
-    for (const Handle<Node>& node : std::exchange(claimants, {})) send({TouchPhase::Cancelled, lastPoint}, node);
+    for (const Handle<Node>& node : std::exchange(claimants, {}))
+        send({TouchPhase::Cancelled, lastPoint}, node);
 }
 
 void TouchRouter::capture(const Node& node) {

@@ -28,7 +28,8 @@ Vec2 toPoints(b2Vec2 metres) {
 /// Left alone, Box2D would take the larger restitution of the two.
 class PhysicsWorld::Rebounds : public b2ContactListener {
     void PreSolve(b2Contact* contact, const b2Manifold* /*old*/) override {
-        contact->SetRestitution(contact->GetFixtureA()->GetRestitution() * contact->GetFixtureB()->GetRestitution());
+        contact->SetRestitution(contact->GetFixtureA()->GetRestitution() *
+                                contact->GetFixtureB()->GetRestitution());
     }
 };
 
@@ -56,7 +57,8 @@ void PhysicsBody::setMass(double mass) {
     body.SetMassData(&data);
 }
 
-PhysicsWorld::PhysicsWorld() : rebounds(std::make_unique<Rebounds>()), world(std::make_unique<b2World>(b2Vec2_zero)) {
+PhysicsWorld::PhysicsWorld()
+    : rebounds(std::make_unique<Rebounds>()), world(std::make_unique<b2World>(b2Vec2_zero)) {
     world->SetContactListener(rebounds.get());
     world->SetAllowSleeping(false);
 }

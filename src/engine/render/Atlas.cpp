@@ -15,7 +15,8 @@ Rect readRegion(const nlohmann::json& entry) {
 
 }  // namespace
 
-Atlas::Atlas(std::string_view text, std::string_view fileName, const std::shared_ptr<const Texture>& texture) try {
+Atlas::Atlas(std::string_view text, std::string_view fileName,
+             const std::shared_ptr<const Texture>& texture) try {
     const nlohmann::json list = parsePropertyList(text, fileName);
     for (const auto& [name, entry] : list.at("frames").get_ref<const nlohmann::json::object_t&>()) {
         const Rect region = readRegion(entry);

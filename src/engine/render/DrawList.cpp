@@ -26,11 +26,12 @@ void DrawList::reset(Size screen) {
     clip = {{}, screen};
 }
 
-void DrawList::draw(const Transform& toWorld, const Rect& area, const SpriteFrame& frame, Color tint, Blend blend) {
+void DrawList::draw(const Transform& toWorld, const Rect& area, const SpriteFrame& frame, Color tint,
+                    Blend blend) {
     if (!frame.texture) return;
     const Size whole = frame.texture->pixels;
-    const Rect uv{frame.region.x / whole.width, frame.region.y / whole.height, frame.region.width / whole.width,
-                  frame.region.height / whole.height};
+    const Rect uv{frame.region.x / whole.width, frame.region.y / whole.height,
+                  frame.region.width / whole.width, frame.region.height / whole.height};
     addQuad(toWorld, area, frame.texture.get(), uv, tint, blend);
 }
 

@@ -45,8 +45,8 @@ public:
     std::span<const Batch> getBatches() const { return {batches.data(), used}; }
 
 private:
-    void addQuad(const Transform& toWorld, const Rect& area, const Texture* texture, const Rect& uv, Color color,
-                 Blend blend);
+    void addQuad(const Transform& toWorld, const Rect& area, const Texture* texture, const Rect& uv,
+                 Color color, Blend blend);
     Batch& batchFor(const Texture* texture, Blend blend, const Rect& quad);
 
     std::vector<Batch> batches;

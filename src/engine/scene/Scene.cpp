@@ -10,7 +10,6 @@ Scene::Scene() : Node(screenSize()) {
     setAnchor(Anchor::BOTTOM_LEFT);
 }
 
-
 Scene::~Scene() = default;
 
 void Scene::holdAtlas(std::string_view plist) {
