@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/art/ArtJobs.h"
+#include "bake/audio/SoundJobs.h"
 
 namespace hexwick::bake {
 namespace {
@@ -24,6 +25,7 @@ Jobs allJobs(const Path& assets) {
     Jobs jobs;
     const auto add = [&](Jobs more) { std::ranges::move(more, std::back_inserter(jobs)); };
     add(artJobs(assets));
+    add(audio::soundJobs(assets));
     add(copyJobs(assets / "particles", "particles"));
     add(copyJobs(assets / "skeletons", ""));
     return jobs;

@@ -6,6 +6,7 @@
 
 #include "bake/AllJobs.h"
 #include "bake/art/ContactSheet.h"
+#include "bake/audio/SoundSheet.h"
 #include "bake/core/Oven.h"
 #include "bake/core/Text.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: hexwick-bake all ASSETS RES CACHE\n"
+    "       hexwick-bake sounds OUT.png SOUNDS...\n"
     "       hexwick-bake sheet OUT.png PATHS... [--zoom Z] [--on COLOUR] [--keep FOLDER]";
 constexpr double LARGEST_ZOOM = 16;
 
@@ -59,9 +61,15 @@ void bakeSheet(Arguments arguments) {
     fmt::print("{}: {} pictures\n", order.output.string(), count);
 }
 
+void bakeSoundSheet(Arguments arguments) {
+    if (arguments.size() < 2 || !arguments[0].ends_with(".png")) throw BakeError(USAGE);
+    audio::drawSoundSheet({arguments.begin() + 1, arguments.end()}, arguments[0]);
+}
+
 void run(Arguments arguments) {
     if (!arguments.empty() && arguments[0] == "all") return bakeEverything(arguments.subspan(1));
     if (!arguments.empty() && arguments[0] == "sheet") return bakeSheet(arguments.subspan(1));
+    if (!arguments.empty() && arguments[0] == "sounds") return bakeSoundSheet(arguments.subspan(1));
     throw BakeError(USAGE);
 }
 
