@@ -1,0 +1,45 @@
+// Every change of scene.
+#include "app/MyApp.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+
+namespace hexwick {
+namespace {
+
+constexpr Fade SCENE_FADE{.seconds = 0.6, .through = WHITE};
+
+}  // namespace
+
+void MyApp::enterScene(std::unique_ptr<Scene> scene) {
+    platform.stage().replaceScene(std::move(scene), SCENE_FADE);
+}
+
+void MyApp::enterMainScene() {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterLevelScene(const LevelSceneParams& /*params*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterPlayLevelScene(int /*i*/, const BoosterTable& /*gameBoosterTable*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterEndlessScene(const EndlessSceneParams& /*params*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterEndlessSceneBoss(const BoosterTable& /*gameBoosterTable*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterEndlessSceneTime(const BoosterTable& /*gameBoosterTable*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+void MyApp::enterEndlessSceneDuo(const BoosterTable& /*gameBoosterTable*/) {
+    enterScene(std::make_unique<Scene>());
+}
+
+}  // namespace hexwick

@@ -1,0 +1,21 @@
+#include "app/model/BubbleTypeTable.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+
+namespace hexwick {
+
+void BubbleTypeTable::add(BubbleTypeCode code) {
+    if (getLength() < maxType && Level::isNormalBubble(code) && !check(code)) codes.push_back(code);
+}
+
+bool BubbleTypeTable::check(BubbleTypeCode code) const {
+    return std::ranges::find(codes, code) != codes.end();
+}
+
+BubbleTypeCode BubbleTypeTable::draw(Random& random) const {
+    return random.pick(codes);
+}
+
+}  // namespace hexwick

@@ -1,0 +1,13 @@
+// A cell of a board. Rows and columns count from 1, from the top left: a row's parity sets its offset.
+#pragma once
+
+namespace hexwick {
+
+struct RowCol {
+    int row = 0;
+    int col = 0;
+
+    constexpr bool operator==(const RowCol&) const = default;
+};
+
+}  // namespace hexwick

@@ -1,0 +1,37 @@
+#include "app/string/LangEx.h"
+
+#include "app/string/Language.h"
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+
+namespace hexwick {
+namespace {
+
+constexpr std::string_view CHINESE_CATALOGUE = "i18n/zh_CN.mo";
+
+}  // namespace
+
+Language::Language() {
+    const Resources& resources = engine().resources();
+    if (isChinese() && resources.exists(CHINESE_CATALOGUE)) {
+        catalogue = Catalogue(resources.read(CHINESE_CATALOGUE), CHINESE_CATALOGUE);
+    }
+}
+
+bool isChinese() {
+    return engine().device().language == "cn";
+}
+
+std::string T_LANG() {
+    return isChinese() ? "language/zh-CN/" : "language/en-US/";
+}
+
+std::string FONT_LANG() {
+    return isChinese() ? "_CN" : "_EN";
+}
+
+std::string _i18n(std::string_view text) {
+    return isChinese() ? engine().service<Language>().getCatalogue().translate(text) : std::string(text);
+}
+
+}  // namespace hexwick

@@ -1,0 +1,62 @@
+#include "app/data/HeartClock.h"
+#include "support/game/TestGame.h"
+
+namespace hexwick {
+namespace {
+
+void spendHearts(TestGame& game, int hearts) {
+    for (int i = 0; i < hearts; ++i) ASSERT_TRUE(HeartClock::spendHeart(playerData(), game.getClock().now()));
+}
+
+TEST(HeartClock, CreditsTheTimeSpentAway) {
+    const struct {
+        int spent, away, hearts, count;
+    } cases[] = {{2, 3700, 5, 0}, {3, 3700, 4, 100},  {1, 1799, 4, 1799}, {1, 1800, 5, 0},
+                 {0, 900, 5, 0},  {5, 999'999, 5, 0}, {1, -50, 4, -50}};
+    for (const auto& c : cases) {
+        TestGame game;
+        spendHearts(game, c.spent);
+        game.leaveFor(c.away);
+        EXPECT_EQ(playerData().getHeart(), c.hearts) << c.spent << " spent, away for " << c.away;
+        EXPECT_EQ(playerData().getHeartCountTime(), c.count) << c.spent << " spent, away for " << c.away;
+    }
+}
+
+TEST(HeartClock, CreditsNoStretchTwice) {
+    TestGame game;
+    spendHearts(game, 3);
+    game.leaveFor(3700);
+    game.leaveFor(10);
+    EXPECT_EQ(playerData().getHeart(), 4);
+    EXPECT_EQ(playerData().getHeartCountTime(), 110);
+}
+
+TEST(HeartClock, RunsOnWhileTheGameIsClosed) {
+    sim::GameOptions later;
+    {
+        TestGame game;
+        spendHearts(game, 5);
+        EXPECT_FALSE(HeartClock::spendHeart(playerData(), game.getClock().now()));
+        game.getEngine().notify(LifeCycle::Background);
+        later = {.startTime = game.getClock().now() + 2 * HEART_RESTORE_TIME + 30,
+                 .storage = game.getStorage()};
+    }
+    TestGame game(later);
+    EXPECT_EQ(playerData().getHeart(), 2);
+    EXPECT_EQ(playerData().getHeartCountTime(), 30);
+}
+
+TEST(HeartClock, TicksAHeartOnceItsCountIsPastThePeriod) {
+    TestGame game;
+    spendHearts(game, 2);
+    game.leaveFor(HEART_RESTORE_TIME - 2);
+    game.runFor(2.5);
+    EXPECT_EQ(playerData().getHeart(), 3);
+    game.runFor(1);
+    EXPECT_EQ(playerData().getHeart(), 4);
+    EXPECT_EQ(playerData().getHeartCountTime(), 1);
+    EXPECT_EQ(playerData().getOSTime(), game.getClock().now());
+}
+
+}  // namespace
+}  // namespace hexwick
