@@ -1,0 +1,83 @@
+#include "engine/widgets/ScrollView.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/input/TouchRouter.h"
+
+namespace hexwick {
+namespace {
+
+constexpr double DRAG_THRESHOLD = 12;
+constexpr double SLIDE_TIME = 0.3;
+
+}  // namespace
+
+ScrollView::ScrollView(Size size, Size cellSize, Axis axis)
+    : Node(size),
+      content(add()),
+      finger(add<Node>({.z = 1, .anchor = Anchor::BOTTOM_LEFT}, size)),
+      cellSize(cellSize),
+      axis(axis) {
+    setAnchor(Anchor::BOTTOM_LEFT);
+    setClipping(true);
+    finger.setSwallowing(false);
+    finger.setTouchHandler([this](const Touch& touch) { return onFingerEvent(touch); });
+}
+
+Node& ScrollView::addCell() {
+    const Vec2 corner = axis == Axis::LeftToRight
+                            ? Vec2{countCells() * cellSize.width, getSize().height}
+                            : Vec2{0, getSize().height - countCells() * cellSize.height};
+    return content.add<Node>({.at = corner, .anchor = Anchor::TOP_LEFT}, cellSize);
+}
+
+/// How far a move of the finger carries the cells on.
+double ScrollView::along(Vec2 vector) const {
+    return axis == Axis::LeftToRight ? -vector.x : vector.y;
+}
+
+double ScrollView::getMaxOffset() const {
+    const double overhang = axis == Axis::LeftToRight ? countCells() * cellSize.width - getSize().width
+                                                      : countCells() * cellSize.height - getSize().height;
+    return std::max(overhang, 0.0);
+}
+
+void ScrollView::setOffset(double value) {
+    offset = std::clamp(value, 0.0, getMaxOffset());
+    content.setPosition(axis == Axis::LeftToRight ? Vec2{-offset, 0} : Vec2{0, offset});
+}
+
+void ScrollView::slideTo(double target) {
+    content.stopAllActions();
+    content.run(sineOut(tween(SLIDE_TIME, [this, start = offset, target](Node&, double progress) {
+        setOffset(std::lerp(start, target, progress));
+    })));
+}
+
+bool ScrollView::onFingerEvent(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        touchStart = touch.point;
+        return getMaxOffset() > 0;
+    }
+    const double travel = along(touch.point - touchStart);
+    if (touch.phase == TouchPhase::Moved) {
+        followFinger(travel);
+    } else if (std::exchange(isDragging, false)) {
+        onDragEnded(travel);
+    }
+    return true;
+}
+
+void ScrollView::followFinger(double travel) {
+    if (!isDragging) {
+        if (std::abs(travel) < DRAG_THRESHOLD) return;
+        isDragging = true;
+        offsetAtDrag = offset;
+        content.stopAllActions();
+        engine().touches().capture(finger);
+    }
+    setOffset(offsetAtDrag + travel);
+}
+
+}  // namespace hexwick
