@@ -43,7 +43,7 @@ double bendAt(const Signal& loop, std::size_t i) {
 
 void expectNoSeam(const Signal& loop) {
     double nearby = 0;
-    for (std::size_t away = 2; away < toSamples(0.005); ++away) {
+    for (std::size_t away = 2; away < toSamples(0.001); ++away) {
         nearby = std::max({nearby, bendAt(loop, loop.size() + away), bendAt(loop, loop.size() - 1 - away)});
     }
     EXPECT_LE(std::max(bendAt(loop, loop.size() - 1), bendAt(loop, loop.size())), nearby + 1e-4);

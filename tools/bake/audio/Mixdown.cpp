@@ -16,7 +16,7 @@ constexpr double PART_LOUDNESS = -10;
 constexpr double RUMBLE_HERTZ = 35;
 constexpr double SETTLING_SECONDS = 0.1;
 /// A tail this many decibels under the peak is not worth its memory.
-constexpr double TAIL_FLOOR = -46;
+constexpr double TAIL_FLOOR = -42;
 constexpr double FADE_IN_SECONDS = 0.0005;
 constexpr double FADE_OUT_SHARE = 0.15;
 

@@ -10,7 +10,7 @@ Job soundJob(const Path& file) {
     const std::string text = readFile(file);
     const std::string output = "audio/" + file.stem().string();
     return {.source = file.string(),
-            .key = keyOf({"sound 1", HEXWICK_SOUND_FONT, text}),
+            .key = keyOf({"sound 2", HEXWICK_SOUND_FONT, text}),
             .outputs = {output + ".wav", output + ".ogg"},
             .make = [recipe = parseRecipe(file.string(), text)](const auto&) {
                 const Sound sound = mixDown(recipe);

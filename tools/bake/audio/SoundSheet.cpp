@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <memory>
 
-#include <cairo.h>
 #include <fmt/core.h>
 
 #include "bake/audio/Loudness.h"
 #include "bake/audio/SoundFile.h"
 #include "bake/core/Files.h"
+#include "bake/picture/Canvas.h"
 
 namespace hexwick::bake::audio {
 namespace {
@@ -106,16 +105,15 @@ void drawSoundSheet(const std::vector<std::string>& soundPaths, const std::strin
     const int columns = std::clamp(static_cast<int>(std::sqrt(count)), 1, MOST_COLUMNS);
     const int cellWidth = SHEET_WIDTH / columns;
     const int height = (count + columns - 1) / columns * CELL_HEIGHT;
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, SHEET_WIDTH, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const Canvas canvas(SHEET_WIDTH, height);
+    cairo_t* pen = canvas.getPen();
+    cairo_paint(pen);
     for (int i = 0; i < count; ++i) {
-        cairo_identity_matrix(pen.get());
-        cairo_translate(pen.get(), i % columns * cellWidth + GAP / 2, i / columns * CELL_HEIGHT);
-        drawCell(pen.get(), soundPaths[i], cellWidth - GAP);
+        cairo_identity_matrix(pen);
+        cairo_translate(pen, i % columns * cellWidth + GAP / 2, i / columns * CELL_HEIGHT);
+        drawCell(pen, soundPaths[i], cellWidth - GAP);
     }
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), picturePath.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) throw BakeError(picturePath + ": " + cairo_status_to_string(status));
+    writeFile(picturePath, canvas.toImage().toPng());
 }
 
 }  // namespace hexwick::bake::audio
