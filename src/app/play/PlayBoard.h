@@ -1,0 +1,79 @@
+// What bubbles, items and creatures may ask of the board. BubbleBoard is the one that answers.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/model/BubbleTypeTable.h"
+#include "app/play/Attachment.h"
+#include "app/play/Grid.h"
+#include "app/play/Piece.h"
+
+namespace hexwick {
+
+enum class BoardFlag {
+    DROP,          ///< The drop queue may play.
+    MOVEDOWNLOCK,  ///< Scrolling waits.
+};
+
+class PlayBoard : public Node {
+public:
+    virtual Grid& getGameBoard() = 0;
+
+    /// The node that holds the bubbles, and that scrolls, slides and turns.
+    virtual Node& getBatch() = 0;
+
+    /// On a board that can turn, the box around every cell that has ever held a bubble; else none.
+    virtual std::optional<CellBox> getFrameBox() const = 0;
+    /// The lowest occupied row of a board that hangs from the top.
+    virtual int getCurrentLastRow() const = 0;
+
+    /// The colours now on the board, and those that it began with.
+    virtual const BubbleTypeTable& getBubbleTypeTable() const = 0;
+    virtual const BubbleTypeTable& getInitialBubbleTypeTable() const = 0;
+
+    /// This turn's empty cells beside bubbles. Whoever fills one takes it out.
+    virtual RowColTable& getEmptyPutTable() = 0;
+
+    // ---- Arriving
+
+    /// Where a shot that touched `hit` at the screen point `probe` comes to rest.
+    virtual std::optional<RowCol> getPutPosition(Vec2 probe, RowCol hit) const = 0;
+    /// Lands a shot in an empty cell, and runs the turn.
+    virtual void addBubble(RowCol cell, std::unique_ptr<Piece> shot) = 0;
+    /// Makes `bubble` the occupant of an empty cell and puts it on the cell's centre, with no turn.
+    virtual Piece& placeBubble(RowCol cell, std::unique_ptr<Piece> bubble, int z) = 0;
+    /// Registers a child of the batch as the rider of its cell.
+    virtual void addNewAttach(Attachment& attach) = 0;
+
+    // ---- Leaving
+
+    /// Through the bubble's own `onRemove`, whose answer this is.
+    virtual bool removeBubble(RowCol cell, RemoveQueue queue) = 0;
+    virtual void removeBubbleInRemoveTable(const RowColTable& cells, RemoveQueue queue) = 0;
+    /// For a bubble that has left its cell.
+    virtual void addToRemoveQueue(Piece& bubble, RemoveQueue queue) = 0;
+    /// Empties an occupied cell and queues its bubble to fall.
+    virtual void addToMyDropTable(RowCol cell, DropDirection direction) = 0;
+    /// Rebuilds the colour set and, when `drop`, lets fall what no root holds.
+    virtual void dropUnrootBubble(bool drop) = 0;
+
+    // ---- The turn
+
+    /// The end of every change: the goal is counted and the launcher's colours are checked.
+    virtual void updateState() = 0;
+    /// Makes this turn count as a bursting one for the combo.
+    virtual void setItemComboFlag() = 0;
+    virtual void setFlag(BoardFlag flag, bool on) = 0;
+
+    // ---- Creatures that cover cells. Only their own boards have anything to do.
+
+    /// A shot has landed beside the boss on `cell` or, with no shot, a removal has reached that cell.
+    virtual void hitBossBubble(RowCol /*cell*/, const AroundParams* /*shot*/) {}
+    /// The cells of the animal on `cell`, while it is not rescued.
+    virtual RowColTable getAnimalCells(RowCol /*cell*/) const { return {}; }
+    /// Rescues the animal on `cell`, if it is still there.
+    virtual void removeAnimal(RowCol /*cell*/) {}
+};
+
+}  // namespace hexwick
