@@ -18,4 +18,10 @@ BubbleTypeCode BubbleTypeTable::draw(Random& random) const {
     return random.pick(codes);
 }
 
+BubbleTypeCode BubbleTypeTable::drawOtherThan(BubbleTypeCode current, Random& random) const {
+    std::vector<BubbleTypeCode> others = codes;
+    std::erase(others, current);
+    return others.empty() ? current : random.pick(others);
+}
+
 }  // namespace hexwick

@@ -24,6 +24,9 @@ public:
     /// One of its colours with equal chances. It must hold one.
     BubbleTypeCode draw(Random& random) const;
 
+    /// One of its colours other than `current`, with equal chances; `current` when it holds no other.
+    BubbleTypeCode drawOtherThan(BubbleTypeCode current, Random& random) const;
+
     int getLength() const { return static_cast<int>(codes.size()); }
     bool isEmpty() const { return codes.empty(); }
 

@@ -67,10 +67,18 @@ RowColTable Grid::getAroundTableTwo(RowCol cell, Cells which) const {
     return found;
 }
 
+ProbeBand Grid::getBand(Vec2 point) const {
+    const auto count = [](double length, double unit) {
+        return static_cast<int>(std::floor(length / unit)) + 1;
+    };
+    return {std::max(1, count(origin.y - point.y, ONE_ROW_HEIGHT)),
+            std::clamp(count(point.x - origin.x, CELL_PITCH / 2), 1, 2 * maxCol - 1)};
+}
+
 std::optional<RowCol> Grid::detectOnHit(Vec2 point) const {
-    const int upperRow = std::max(1, static_cast<int>(std::floor((origin.y - point.y) / ONE_ROW_HEIGHT)) + 1);
+    const auto [upperRow, halfCol] = getBand(point);
     for (const int row : {upperRow, upperRow + 1}) {
-        const int leftCol = static_cast<int>(std::floor((point.x - getCenter({row, 1}).x) / CELL_PITCH)) + 1;
+        const int leftCol = (isOddRow(row) ? halfCol + 1 : halfCol) / 2;
         for (const RowCol cell : {RowCol{row, leftCol}, RowCol{row, leftCol + 1}}) {
             if (isOccupied(cell) && distance(getCenter(cell), point) < DETECT_AREA) return cell;
         }

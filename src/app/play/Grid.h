@@ -23,6 +23,16 @@ struct CellBox {
     int lastRow = 0;
     int firstCol = 1;
     int lastCol = 0;
+
+    constexpr bool contains(RowCol cell) const {
+        return cell.row >= firstRow && cell.row <= lastRow && cell.col >= firstCol && cell.col <= lastCol;
+    }
+};
+
+/// Where a point lies: below the centres of which row, and in which half cell, both from 1.
+struct ProbeBand {
+    int row;
+    int halfCol;
 };
 
 class Grid {
@@ -57,6 +67,8 @@ public:
     RowColTable getAroundTableOne(RowCol cell, Cells which) const;
     /// The ring beyond them, row by row.
     RowColTable getAroundTableTwo(RowCol cell, Cells which) const;
+
+    ProbeBand getBand(Vec2 point) const;
 
     /// The first occupied cell, of the four around `point`, whose centre is nearer than `DETECT_AREA`.
     std::optional<RowCol> detectOnHit(Vec2 point) const;

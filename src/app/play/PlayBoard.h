@@ -8,8 +8,14 @@
 #include "app/play/Attachment.h"
 #include "app/play/Grid.h"
 #include "app/play/Piece.h"
+#include "engine/Engine.h"
 
 namespace hexwick {
+
+/// The screen height at which a board hangs, and at which a shot turns back where none does.
+inline double getCeilingLine() {
+    return screenSize().height - BUBBLE_TOP_POSITION_OFF - BUBBLE_LENGTH;
+}
 
 enum class BoardFlag {
     DROP,          ///< The drop queue may play.
@@ -25,12 +31,17 @@ public:
 
     /// On a board that can turn, the box around every cell that has ever held a bubble; else none.
     virtual std::optional<CellBox> getFrameBox() const = 0;
-    /// The lowest occupied row of a board that hangs from the top.
-    virtual int getCurrentLastRow() const = 0;
+    /// The cells in play: that box or, on a board that hangs, its ten lowest rows.
+    virtual CellBox getActiveBox() const = 0;
 
     /// The colours now on the board, and those that it began with.
     virtual const BubbleTypeTable& getBubbleTypeTable() const = 0;
     virtual const BubbleTypeTable& getInitialBubbleTypeTable() const = 0;
+
+    /// What new bubbles are drawn from: the colours on the board or, with none left, the initial ones.
+    const BubbleTypeTable& getColorsToDraw() const {
+        return getBubbleTypeTable().isEmpty() ? getInitialBubbleTypeTable() : getBubbleTypeTable();
+    }
 
     /// This turn's empty cells beside bubbles. Whoever fills one takes it out.
     virtual RowColTable& getEmptyPutTable() = 0;
@@ -55,6 +66,8 @@ public:
     virtual void addToRemoveQueue(Piece& bubble, RemoveQueue queue) = 0;
     /// Empties an occupied cell and queues its bubble to fall.
     virtual void addToMyDropTable(RowCol cell, DropDirection direction) = 0;
+    /// Queues the bubbles of `cells` to fly away from a point of the batch.
+    virtual void blowAway(const RowColTable& cells, Vec2 center) = 0;
     /// Rebuilds the colour set and, when `drop`, lets fall what no root holds.
     virtual void dropUnrootBubble(bool drop) = 0;
 

@@ -8,6 +8,11 @@
 
 namespace hexwick {
 
+/// Where the top bar shows the goal, and where what has been won flies to.
+inline Vec2 getGoalIconPosition() {
+    return {30, screenSize().height - 30};
+}
+
 class Launcher {
 public:
     /// Recolours the loaded bubbles whose colour has left the board.
@@ -64,5 +69,12 @@ public:
 protected:
     ~PlayScene() = default;
 };
+
+/// Lifts a node off the board and onto the scene, where it stays on the screen, and ends its actions.
+inline void liftOntoScene(Node& node, PlayScene& scene, int z) {
+    const Vec2 place = node.getWorldPosition();
+    node.stopAllActions();
+    scene.getNode().addChild(detach(node), {.at = place, .z = z});
+}
 
 }  // namespace hexwick

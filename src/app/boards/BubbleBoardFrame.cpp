@@ -1,0 +1,59 @@
+// What a board does from frame to frame: it plays its queues, and scrolls to keep its lowest row in place.
+#include <algorithm>
+
+#include "app/boards/BubbleBoard.h"
+
+namespace hexwick {
+
+void BubbleBoard::onFrameUpdate(double dt) {
+    onMoveUpdate(dt);
+    queues.play(scene, [this](RowCol cell) {
+        forEachNeighbour(cell, [this](GameTableCell& near) { near.bubble->onAroundRemove(scene); });
+        triggerTargetAnimation(cell);
+    });
+    if (moveDownFlag && !moveDownLockFlag) {
+        checkLastRowAndMoveDown();
+        moveDownFlag = false;
+    }
+}
+
+CellBox BubbleBoard::getActiveBox() const {
+    return getFrameBox().value_or(
+        CellBox{currentLastRow - INITIAL_ROW + 1, currentLastRow, 1, gameTable.getMaxCol()});
+}
+
+double BubbleBoard::initialMoveDown() {
+    const int rows = std::max(0, currentLastRow - INITIAL_ROW);
+    moveDownBubbleBoard(rows, INITIAL_MOVE_DOWN_TIME);
+    return rows * INITIAL_MOVE_DOWN_TIME;
+}
+
+void BubbleBoard::checkLastRowAndMoveDown() {
+    const int previousRow = currentLastRow;
+    updateLastRow();
+    followLastRow(previousRow);
+}
+
+// An empty board keeps the row it had, and so stays where it is.
+void BubbleBoard::updateLastRow() {
+    for (int row = gameTable.getRowCount(); row >= 1; --row) {
+        for (int col = 1; col <= gameTable.getRowWidth(row); ++col) {
+            if (!gameTable.isOccupied({row, col})) continue;
+            currentLastRow = row;
+            return;
+        }
+    }
+}
+
+void BubbleBoard::followLastRow(int previousRow) {
+    if (currentLastRow == gameTable.getRowCount()) gameTable.addNewRow();
+    const int rows = std::max(currentLastRow, INITIAL_ROW) - std::max(previousRow, INITIAL_ROW);
+    if (rows != 0) moveDownBubbleBoard(rows, MOVE_DOWN_TIME);
+}
+
+void BubbleBoard::moveDownBubbleBoard(int rows, double secondsPerRow, Callback onComplete) {
+    batch.run(sequence(moveBy(std::abs(rows) * secondsPerRow, {0, rows * ONE_ROW_HEIGHT}),
+                       call(std::move(onComplete))));
+}
+
+}  // namespace hexwick
