@@ -4,6 +4,8 @@
 
 #include "bake/art/ArtJobs.h"
 #include "bake/audio/SoundJobs.h"
+#include "bake/text/Catalogue.h"
+#include "bake/text/FontJobs.h"
 
 namespace hexwick::bake {
 namespace {
@@ -25,6 +27,8 @@ Jobs allJobs(const Path& assets) {
     Jobs jobs;
     const auto add = [&](Jobs more) { std::ranges::move(more, std::back_inserter(jobs)); };
     add(artJobs(assets));
+    add(fontJobs(assets));
+    add(catalogueJobs(assets));
     add(audio::soundJobs(assets));
     add(copyJobs(assets / "particles", "particles"));
     add(copyJobs(assets / "skeletons", ""));

@@ -1,6 +1,7 @@
-// The translations of a run, chosen at start-up. MyApp owns it, and LangEx.h is the way to it.
+// The translations and fonts of a run, chosen at start-up. MyApp owns it, and LangEx.h is the way to it.
 #pragma once
 
+#include "app/string/FontCache.h"
 #include "engine/resources/Catalogue.h"
 
 namespace hexwick {
@@ -11,9 +12,11 @@ public:
     Language();
 
     const Catalogue& getCatalogue() const { return catalogue; }
+    FontCache& getFonts() { return fonts; }
 
 private:
     Catalogue catalogue;
+    FontCache fonts;
 };
 
 }  // namespace hexwick

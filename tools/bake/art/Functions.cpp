@@ -1,13 +1,13 @@
 #include "bake/art/Functions.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include <fmt/core.h>
 
+#include "bake/core/Colour.h"
 #include "bake/core/Files.h"
 
 namespace hexwick::bake {
@@ -18,27 +18,16 @@ using Arguments = const std::vector<Value>&;
 constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 constexpr size_t ANY = SIZE_MAX;
 
-std::array<double, 3> channelsOf(const Value& colour) {
-    const std::string text = colour.getText();
-    const bool isColour = (text.size() == 4 || text.size() == 7) && text[0] == '#' &&
-                          text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
-    if (!isColour) throw BakeError(fmt::format("'{}' is not a colour like #rrggbb", text));
-    const size_t digits = text.size() / 3;
-    const auto channel = [&](size_t i) {
-        return std::stoi(text.substr(1 + i * digits, digits), nullptr, 16) * (digits == 1 ? 17.0 : 1.0);
-    };
-    return {channel(0), channel(1), channel(2)};
-}
-
 Value mix(Arguments a) {
     const double t = a[2].getNumber();
     if (a[0].isNumber()) return std::lerp(a[0].getNumber(), a[1].getNumber(), t);
-    const auto from = channelsOf(a[0]);
-    const auto to = channelsOf(a[1]);
-    const auto channel = [&](size_t i) {
-        return std::clamp(std::lround(std::lerp(from[i], to[i], t)), 0L, 255L);
+    const Colour from = parseColour(a[0].getText());
+    const Colour to = parseColour(a[1].getText());
+    const auto channel = [&](double Colour::*part) {
+        return std::lround(255 * std::clamp(std::lerp(from.*part, to.*part, t), 0.0, 1.0));
     };
-    return Value(fmt::format("#{:02x}{:02x}{:02x}", channel(0), channel(1), channel(2)));
+    return Value(fmt::format("#{:02x}{:02x}{:02x}", channel(&Colour::red), channel(&Colour::green),
+                             channel(&Colour::blue)));
 }
 
 Value pick(Arguments a) {
