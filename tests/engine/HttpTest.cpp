@@ -20,7 +20,7 @@ HttpResponse fetch(const HttpRequest& request, const HttpLimits& limits = {}) {
 }
 
 TEST(Http, GetsAReply) {
-    const LoopbackServer server({.body = "pong"});
+    const LoopbackServer server(ServerReply{.body = "pong"});
     const HttpResponse response = fetch({.url = server.getUrl() + "/ping?n=1"});
     EXPECT_TRUE(response.isOk());
     EXPECT_EQ(response.body, "pong");
@@ -29,7 +29,7 @@ TEST(Http, GetsAReply) {
 }
 
 TEST(Http, PostsItsBodyAndHeadersAsTheyAre) {
-    const LoopbackServer server({.status = 500});
+    const LoopbackServer server(ServerReply{.status = 500});
     const HttpResponse response =
         fetch({HttpMethod::Post, server.getUrl(), {"x-key:a,b"}, "a=1&b=two words"});
     EXPECT_EQ(response.status, 500);
@@ -62,14 +62,14 @@ TEST(Http, RefusesWhatIsUnsafeOrImpossible) {
 }
 
 TEST(Http, GivesUpOnASilentOrAnEndlessServer) {
-    const LoopbackServer silent({.stall = true});
+    const LoopbackServer silent(ServerReply{.stall = true});
     EXPECT_FALSE(fetch({.url = silent.getUrl()}, {.whole = 50ms}).status);
-    const LoopbackServer endless({.body = std::string(5000, 'x')});
+    const LoopbackServer endless(ServerReply{.body = std::string(5000, 'x')});
     EXPECT_FALSE(fetch({.url = endless.getUrl()}, {.replyBytes = 1000}).status);
 }
 
 TEST(Http, AStalledRequestHoldsUpNeitherOthersNorTheExit) {
-    const LoopbackServer silent({.stall = true});
+    const LoopbackServer silent(ServerReply{.stall = true});
     const LoopbackServer server;
     CurlHttp http({.whole = 1h, .atExit = 10ms});
     http.send({HttpMethod::Post, silent.getUrl()}, [](const HttpResponse&) { FAIL(); });

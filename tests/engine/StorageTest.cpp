@@ -23,9 +23,10 @@ TEST(Xxtea, MatchesThePublishedVectors) {
     const Vector vectors[] = {
         {{0, 0, 0, 0}, {0, 0}, {0x053704ab, 0x575d8c80}},
         {{0x08040201, 0x80402010, 0xf8fcfeff, 0x80c0e0f0}, {0, 0}, {0xe28be7d1, 0x8a7246c7}},
-        {{0x9e3779b9, 0x9b9773e9, 0xb979379e, 0x6b695156},
+        {{0xb979379e, 0xe973979b, 0x9e3779b9, 0x5651696b},
          {0xffffffff, 0xffffffff},
          {0xa80eed67, 0xc53f97e8}},
+        {{0x08040201, 0x80402010, 0xf8fcfeff, 0x80c0e0f0}, {0xf8fcfeff, 0x80c0e0f0}, {0xc007378c, 0xc4cc7f1c}},
     };
     for (const Vector& vector : vectors) {
         auto block = vector.plain;

@@ -31,6 +31,9 @@ public:
     /// Nothing when the variable is not set; one that is set may be empty.
     std::optional<std::string> find(std::string_view name) const;
 
+    /// Empty when the variable is not set.
+    std::string get(std::string_view name) const { return find(name).value_or(""); }
+
     /// Where the saved game and the device id live. Throws SetupError.
     std::string getDataFolder() const;
 
@@ -41,7 +44,6 @@ public:
     DeviceInfo describeDevice(Storage& storage) const;
 
 private:
-    std::string get(std::string_view name) const { return find(name).value_or(""); }
     std::string getPlatform() const;
     std::string getLanguage() const;
 

@@ -1,0 +1,39 @@
+#include "engine/sdl/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Letterbox.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Video.h"
+
+namespace hexwick {
+namespace {
+
+Size scaled(Size size, double factor) {
+    return {std::round(size.width * factor), std::round(size.height * factor)};
+}
+
+}  // namespace
+
+Camera::Camera(const Engine& subject, double pixelsPerPoint)
+    : Camera(subject, scaled(subject.device().screen, pixelsPerPoint)) {}
+
+Camera::Camera(const Engine& subject, Size pixels) : subject(subject) {
+    // Nobody reads this window's events, so Ctrl+C must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    video = std::make_unique<Video>("offscreen");
+    renderer = std::make_unique<Renderer>(video->openWindow("", pixels, 0), 0);
+}
+
+Camera::~Camera() = default;
+
+Picture Camera::shoot() {
+    renderer->draw(subject);
+    return renderer->readPixels();
+}
+
+Color Camera::colorAt(const Picture& shot, Vec2 point) const {
+    const Vec2 pixel = letterbox(subject.device().screen, {shot.getWidth(), shot.getHeight()})(point);
+    return shot.getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+}  // namespace hexwick

@@ -1,0 +1,28 @@
+// The game's window on the desktop. The program's entry point owns it, and a MainLoop runs a game in it.
+#pragma once
+
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Video.h"
+
+namespace hexwick {
+
+class Environment;
+
+class Window {
+public:
+    /// Throws SetupError when there is no display.
+    Window(const char* title, const Environment& environment);
+
+    /// Draws the engine's frame and shows it.
+    void show(const Engine& engine);
+
+    /// Where a position of the mouse lies on a screen of that size.
+    Vec2 toScreen(Vec2 mouse, Size screen) const;
+
+private:
+    Video video;
+    SDL_Window& window;
+    Renderer renderer;
+};
+
+}  // namespace hexwick
