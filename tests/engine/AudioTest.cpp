@@ -1,10 +1,9 @@
-#include "engine/audio/Audio.h"
-
 #include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/Voices.h"

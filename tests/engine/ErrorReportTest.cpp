@@ -1,8 +1,8 @@
-#include "engine/core/ErrorReport.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/ErrorReport.h"
 
 namespace hexwick {
 namespace {

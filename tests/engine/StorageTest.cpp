@@ -26,7 +26,9 @@ TEST(Xxtea, MatchesThePublishedVectors) {
         {{0xb979379e, 0xe973979b, 0x9e3779b9, 0x5651696b},
          {0xffffffff, 0xffffffff},
          {0xa80eed67, 0xc53f97e8}},
-        {{0x08040201, 0x80402010, 0xf8fcfeff, 0x80c0e0f0}, {0xf8fcfeff, 0x80c0e0f0}, {0xc007378c, 0xc4cc7f1c}},
+        {{0x08040201, 0x80402010, 0xf8fcfeff, 0x80c0e0f0},
+         {0xf8fcfeff, 0x80c0e0f0},
+         {0xc007378c, 0xc4cc7f1c}},
     };
     for (const Vector& vector : vectors) {
         auto block = vector.plain;

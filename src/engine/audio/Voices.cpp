@@ -13,8 +13,10 @@ constexpr double MIN_REPEAT_SECONDS = 0.03;
 std::optional<Voices::Grant> Voices::claim(const Request& request) {
     const std::vector<int> oneShots = getOneShots();
     std::vector<int> alike = oneShots;
-    std::erase_if(alike, [&](int voice) { return request.loop || voices[voice].playing.name != request.name; });
-    if (!alike.empty() && request.time - voices[alike.back()].playing.time < MIN_REPEAT_SECONDS) return std::nullopt;
+    std::erase_if(alike,
+                  [&](int voice) { return request.loop || voices[voice].playing.name != request.name; });
+    if (!alike.empty() && request.time - voices[alike.back()].playing.time < MIN_REPEAT_SECONDS)
+        return std::nullopt;
 
     const std::optional<int> free = findFree();
     if (!free && oneShots.empty()) return std::nullopt;
@@ -44,7 +46,8 @@ std::optional<int> Voices::findFree() const {
 std::vector<int> Voices::getOneShots() const {
     std::vector<int> oneShots;
     for (int voice = 0; voice < COUNT; ++voice) {
-        if (!voices[voice].playing.loop && !voices[voice].fading && isSounding(voice)) oneShots.push_back(voice);
+        if (!voices[voice].playing.loop && !voices[voice].fading && isSounding(voice))
+            oneShots.push_back(voice);
     }
     std::ranges::sort(oneShots, {}, [this](int voice) { return voices[voice].playing.time; });
     return oneShots;

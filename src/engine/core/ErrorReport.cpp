@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <exception>
 #include <string>
+#include <vector>
 
 #define BOOST_STACKTRACE_LINK
 #include <boost/stacktrace.hpp>
@@ -44,7 +44,8 @@ std::vector<Frame> traceFromThrower() {
         if (frame) calls.emplace_back(static_cast<const char*>(frame.address()) - 1);
     }
     const auto runtime = std::ranges::find_if(calls, isInRuntime);
-    if (runtime != calls.end()) calls.erase(calls.begin(), std::find_if_not(runtime, calls.end(), isInRuntime));
+    if (runtime != calls.end())
+        calls.erase(calls.begin(), std::find_if_not(runtime, calls.end(), isInRuntime));
     return calls;
 }
 

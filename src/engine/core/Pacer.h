@@ -1,4 +1,5 @@
-// Turns the real time between frames into fixed steps, so that the game runs at the same speed on any display.
+// Turns the real time between frames into fixed steps, so that the game runs at the same speed on any
+// display.
 #pragma once
 
 namespace hexwick {

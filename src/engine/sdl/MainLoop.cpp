@@ -25,7 +25,8 @@ double secondsSinceBoot() {
 
 }  // namespace
 
-MainLoop::MainLoop(Engine& engine, Window& window) : game(engine), window(window), lastTime(secondsSinceBoot()) {}
+MainLoop::MainLoop(Engine& engine, Window& window)
+    : game(engine), window(window), lastTime(secondsSinceBoot()) {}
 
 void MainLoop::run() {
     window.show(game);
@@ -43,7 +44,8 @@ void MainLoop::playFrame() {
         setHidden(false);
     }
     const int steps = pacer.advance(elapsed);
-    if (steps == 0) return std::this_thread::sleep_for(std::chrono::duration<double>(pacer.getSecondsToNextStep()));
+    if (steps == 0)
+        return std::this_thread::sleep_for(std::chrono::duration<double>(pacer.getSecondsToNextStep()));
     for (int step = 0; step < steps && !game.isExiting(); ++step) game.step();
     window.show(game);
 }

@@ -12,8 +12,8 @@ static_assert(sizeof(Color) == SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_RGBA32));
 Picture::Picture(SDL_Surface* adopted) : surface(require(adopted, "make a picture"), SDL_FreeSurface) {}
 
 Picture::Picture(Size pixels)
-    : Picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 0,
-                                             SDL_PIXELFORMAT_RGBA32)) {}
+    : Picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                             static_cast<int>(pixels.height), 0, SDL_PIXELFORMAT_RGBA32)) {}
 
 Picture Picture::load(const std::string& path) {
     // The decoder sets itself up on first use, which two threads must not do at once.

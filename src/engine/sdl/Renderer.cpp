@@ -69,8 +69,8 @@ void Renderer::drawBatch(const Batch& batch, const Transform& toPixels) {
     for (const Vertex& vertex : batch.vertices) vertices.push_back(toSdl(vertex, toPixels));
     const std::size_t quads = vertices.size() / CORNERS_PER_QUAD;
     growIndices(quads);
-    SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(quads * INDICES_PER_QUAD));
+    SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(quads * INDICES_PER_QUAD));
 }
 
 void Renderer::clipTo(const Rect& pixels) {
@@ -82,7 +82,8 @@ void Renderer::clipTo(const Rect& pixels) {
 
 void Renderer::growIndices(std::size_t quads) {
     for (std::size_t quad = indices.size() / INDICES_PER_QUAD; quad < quads; ++quad) {
-        for (const int corner : TRIANGLES_OF_QUAD) indices.push_back(static_cast<int>(quad * CORNERS_PER_QUAD) + corner);
+        for (const int corner : TRIANGLES_OF_QUAD)
+            indices.push_back(static_cast<int>(quad * CORNERS_PER_QUAD) + corner);
     }
 }
 

@@ -61,7 +61,8 @@ void TextureUploader::uploadNew(std::span<const Batch> batches) const {
         }
     }
     // The largest takes longest, so it starts first.
-    std::ranges::sort(wanted, {}, [](const Texture* texture) { return -texture->pixels.width * texture->pixels.height; });
+    std::ranges::sort(wanted, {},
+                      [](const Texture* texture) { return -texture->pixels.width * texture->pixels.height; });
 
     std::vector<std::future<Picture>> decoding;
     for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -18,8 +18,8 @@ Video::~Video() {
 
 SDL_Window& Video::openWindow(const char* title, Size size, Uint32 flags) {
     const auto open = [&](Uint32 allFlags) {
-        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                static_cast<int>(size.height), allFlags);
+        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height), allFlags);
     };
     // Asking for OpenGL now saves the renderer from making the window a second time.
     window.reset(open(flags | SDL_WINDOW_OPENGL));
