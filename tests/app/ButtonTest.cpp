@@ -1,0 +1,193 @@
+#include "app/utils/AudioEx.h"
+#include "app/views/button/ButtonAdd.h"
+#include "app/views/button/ButtonChange.h"
+#include "app/views/button/ButtonClick.h"
+#include "app/views/button/ButtonImage.h"
+#include "support/game/TestGame.h"
+
+namespace hexwick {
+namespace {
+
+constexpr Vec2 INSIDE{240, 400};
+constexpr Vec2 OUTSIDE{240, 600};
+constexpr const char* PLATE = "#button_bg_yellow.png";
+constexpr const char* ON = "popup_pause_button_icon_sound_on.png";
+constexpr const char* OFF = "popup_pause_button_icon_sound_off.png";
+
+class Buttons : public testing::Test {
+protected:
+    template <class T, class Params>
+    T& place(Params params) {
+        params.onClick = [this] { ++clicks; };
+        return game.getScene().add<T>({.at = INSIDE}, params);
+    }
+
+    template <class T>
+    T& placePlate(bool firstClick = false) {
+        return place<T>(ButtonNormalParams{.bgImage = PLATE, .firstClick = firstClick});
+    }
+
+    void click(const Node& button) {
+        game.tap(button);
+        game.runFor(1);
+    }
+
+    int countSounds() { return game.countPlayed(AudioSoundName::buttonClick); }
+
+    TestGame game;
+    int clicks = 0;
+};
+
+TEST_F(Buttons, ShrinkUnderTheFingerAndClickAfterTheBounce) {
+    auto& button = placePlate<ButtonNormalSmall>();
+    game.press(INSIDE);
+    EXPECT_EQ(countSounds(), 1);
+    game.runFor(0.5);
+    EXPECT_NEAR(button.getScale().x, 0.85, 1e-9);
+
+    game.release(INSIDE);
+    game.runFor(0.33);
+    EXPECT_EQ(clicks, 0);
+    game.runFor(0.07);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(button.getScale().x, 1, 1e-9);
+}
+
+TEST_F(Buttons, LetTouchesThroughDuringTheLockOut) {
+    int touchesBelow = 0;
+    auto& below = game.getScene().add({.at = INSIDE}, Size{50, 50});
+    below.setTouchHandler([&](const Touch& touch) { return touchesBelow += touch.phase == TouchPhase::Began; });
+
+    const auto expectLockOut = [&](Node& button, double seconds) {
+        clicks = touchesBelow = 0;
+        game.tap(INSIDE);
+        game.runFor(seconds - 0.07);
+        game.tap(INSIDE);
+        EXPECT_EQ(touchesBelow, 1);
+        game.runFor(0.05);
+        click(button);
+        EXPECT_EQ(touchesBelow, 1);
+        EXPECT_EQ(clicks, 2);
+        button.remove();
+    };
+    expectLockOut(placePlate<ButtonNormalSmall>(), 0.68);
+    expectLockOut(placePlate<ButtonNormalGuoDong>(), 0.78);
+    expectLockOut(placePlate<ButtonNormalGuoDong>(true), 0.78);
+}
+
+TEST_F(Buttons, ClickAtTheLiftWithFirstClick) {
+    placePlate<ButtonNormalGuoDong>(true);
+    game.tap(INSIDE);
+    EXPECT_EQ(clicks, 1);
+    game.runFor(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, SpringBackWithoutAClickHoweverTheFingerLeaves) {
+    auto& button = placePlate<ButtonNormalGuoDong>();
+    const Callback waysOut[] = {
+        [&] { game.moveFinger(OUTSIDE), game.moveFinger(INSIDE), game.release(INSIDE); },
+        [&] { game.release(OUTSIDE); },
+        [&] { game.leaveFor(1); },
+    };
+    for (const Callback& leave : waysOut) {
+        game.press(INSIDE);
+        game.runFor(0.5);
+        leave();
+        game.runFor(1);
+        EXPECT_NEAR(button.getScale().x, 1, 1e-9);
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Buttons, KeepTheRectangleTheyHadBeforeShrinking) {
+    const Vec2 edge{placePlate<ButtonNormalSmall>().getTouchRect().x + 1, INSIDE.y};
+    game.press(edge);
+    game.runFor(0.5);
+    game.moveFinger(edge);
+    game.release(edge);
+    game.runFor(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, FinishAClickWhenSwitchedOffButNotWhenRemoved) {
+    auto& button = placePlate<ButtonNormalSmall>();
+    game.tap(INSIDE);
+    button.setTouchEnabled(false);
+    game.runFor(1);
+    EXPECT_EQ(clicks, 1);
+
+    button.setTouchEnabled(true);
+    game.tap(INSIDE);
+    button.remove();
+    game.runFor(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, WobbleWhileIdleButNotUnderAFinger) {
+    auto& button = placePlate<ButtonNormalGuoDong>();
+    const auto isSquashed = [&] { return button.getScale().x != button.getScale().y; };
+    EXPECT_FALSE(game.runUntil(isSquashed, 2.9));
+    EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
+
+    game.press(INSIDE);
+    EXPECT_FALSE(game.runUntil(isSquashed, 5));
+    game.release(INSIDE);
+    EXPECT_FALSE(game.runUntil(isSquashed, 2.9));
+    EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
+}
+
+TEST_F(Buttons, ATabClicksAtOnceAtEveryTap) {
+    auto& tab = place<ButtonClick>(ButtonClickParams{.secondImageOne = ON, .secondImageTwo = OFF});
+    game.tap(INSIDE);
+    game.tap(INSIDE);
+    EXPECT_EQ(clicks, 2);
+    game.drag(INSIDE, OUTSIDE);
+    EXPECT_EQ(clicks, 2);
+
+    tab.setBg(false);
+    EXPECT_TRUE(findAll<Sprite>(tab).back()->shows(OFF));
+}
+
+TEST_F(Buttons, TheSoundSwitchSilencesLaterTapsAndIsSaved) {
+    auto& toggle = place<ButtonChangeSmall>(ButtonChangeParams{.name = SettingName::Sound, .mainImage = ON, .changeImage = OFF});
+    click(toggle);
+    EXPECT_TRUE(findAll<Sprite>(toggle).front()->shows(OFF));
+    EXPECT_FALSE(game.readSavedGame().value().Sound);
+    EXPECT_EQ(playSound(AudioSoundName::combo), std::nullopt);
+
+    click(toggle);
+    EXPECT_EQ(countSounds(), 1);
+    click(toggle);
+    EXPECT_EQ(countSounds(), 2);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(Buttons, TheMusicSwitchStartsAndStopsTheScenesTrack) {
+    playerData().setMusic(false);
+    playMusic(AudioMusicName::bgmPlay);
+    auto& toggle = place<ButtonChangeGuoDong>(ButtonChangeParams{
+        .name = SettingName::Music, .bgmMusic = AudioMusicName::bgmPlay, .mainImage = ON, .attachImage = OFF});
+    const Sprite& strike = *findAll<Sprite>(toggle).back();
+    EXPECT_FALSE(isMusicPlaying());
+    EXPECT_TRUE(strike.isVisible());
+
+    click(toggle);
+    EXPECT_EQ(game.getAudio().getMusic(), "audio/bgm_play.wav");
+    EXPECT_FALSE(strike.isVisible());
+    click(toggle);
+    EXPECT_FALSE(isMusicPlaying());
+}
+
+TEST_F(Buttons, ADisabledPlusIsSilent) {
+    auto& plus = game.getScene().add<ButtonAdd>({.at = INSIDE}, [this] { ++clicks; });
+    plus.setEnabled(false);
+    click(plus);
+    EXPECT_EQ(countSounds(), 0);
+    plus.setEnabled(true);
+    click(plus);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace hexwick

@@ -1,0 +1,174 @@
+#include <nlohmann/json.hpp>
+
+#include "BuildSettings.h"
+#include "app/data/GameDataJson.h"
+#include "engine/storage/Xxtea.h"
+#include "support/game/TestGame.h"
+
+namespace hexwick {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::Pair;
+
+MemoryStorage storageHolding(std::string_view text, std::string_view key = BuildSettings::SAVE_KEY) {
+    MemoryStorage storage;
+    EXPECT_TRUE(PersistentStore(storage, SaveFile::NAME, BuildSettings::STORE_KEY).save(xxteaEncrypt(text, key)));
+    return storage;
+}
+
+GameData load(std::string_view text) {
+    return fromJson(text, Platform::Generic).value();
+}
+
+/// A record in which every field differs from a new player's.
+GameData playedRecord() {
+    GameData record(Platform::Android);
+    record.Heart = 2;
+    record.Coin = 12'345;
+    record.Diamond = 67;
+    record.CurrentLevel = LEVEL_MAX + 1;
+    record.HeartCountTime = -12.5;
+    record.OSTime = 5'000'000'000;
+    record.Sound = record.Music = false;
+    record.Rate = record.NoAds = true;
+    record.ItemData[4] = {Goods::DIANCI, true, 9};
+    record.BoosterItemData[0] = {Goods::MIAOZHUNXIAN, true, 0};
+    record.LevelData[159] = {9000, 3, 12, 14.25, "Thu Jan  1 12:00:00 2026", 4, 5, 2, 1};
+    record.StoryUnlockData[5] = record.DoublePurchaseTable[2] = true;
+    record.InstructionUnlockData[0]["3"] = record.InstructionUnlockData[4]["FANTAN"] = true;
+    record.WaitingUploadData = {{"a=1", "http://localhost/a", "userid"}, {"b=\xe4\xb8\xad", "http://localhost/b"}};
+    record.EndlessData[EndlessMode::DUORUSH] = {.level = 7, .score = 800, .rank = 6};
+    record.Message = {2, 5};
+    record.GameMessage = {1};
+    record.PurchaseDiscountTable[Offer::HEART] = {3, Date{2026, 2, 28}};
+    return record;
+}
+
+TEST(SavedGame, ANewOneIsWrittenOnlyByTheFirstSave) {
+    TestGame game;
+    EXPECT_EQ(game.getStorage().getWriteCount(), 0);
+    playerData().save();
+    EXPECT_EQ(game.readSavedGame(), GameData(Platform::Generic));
+    EXPECT_THAT(game.getStorage().read(SaveFile::NAME), testing::Not(testing::HasSubstr("Coin")));
+}
+
+TEST(SavedGame, KeepsItsFileFormat) {
+    const json file = json::parse(toJson(GameData(Platform::Generic)));
+    EXPECT_EQ(file.size(), 25u);
+    EXPECT_EQ(file["PaymentType"], "payment_microsoft");
+    EXPECT_EQ(file["ItemData"][1], R"({"index":2,"name":"ZHADAN","unlock":false,"amount":2})"_json);
+    EXPECT_EQ(file["LevelData"][159], R"({"score":0,"star":0,"bestStep":999,"averageStep":0,"passTime":0,
+                                          "tryTimes":0,"winTimes":0,"loseTimes":0,"abandonTimes":0})"_json);
+    EXPECT_EQ(file["EndlessData"]["TIMERUSH"], R"({"level":0,"score":0,"rank":1})"_json);
+    EXPECT_EQ(file["PurchaseDiscountTable"]["SAVEMEENDLESS"], R"({"Stage":1})"_json);
+    EXPECT_THAT(file["InstructionUnlockData"].get<std::vector<json>>(),
+                ElementsAre(testing::SizeIs(5), testing::SizeIs(5), testing::SizeIs(12), testing::SizeIs(6), testing::SizeIs(14)));
+    EXPECT_EQ(file["InstructionUnlockData"][2]["HEYUN"], false);
+}
+
+TEST(SavedGame, ComesBackWhole) {
+    MemoryStorage storage;
+    ASSERT_TRUE(SaveFile(storage).save(playedRecord()));
+    EXPECT_EQ(SaveFile(storage).load(Platform::Generic), playedRecord());
+}
+
+TEST(SavedGame, AnOldOneIsBroughtUpToDateAndWrittenBack) {
+    json old = R"({"Coin":7,"Rate":true,"ItemUseData":[{"name":"BAIDA"}],"ItemPurchaseData":[],"StoryUnlockData":[true],
+                   "PurchaseDiscountTable":{"SAVEME":{"Stage":2,"Year":2015,"Month":3,"Day":1}}})"_json;
+    old["LevelData"] = std::vector(100, json{{"score", 50}});
+    TestGame game({.storage = storageHolding(old.dump())});
+
+    GameData expected(Platform::Generic);
+    expected.Coin = 7;
+    expected.Rate = expected.NoRate = expected.StoryUnlockData[0] = true;
+    expected.emptyLegacyLogs = {"ItemPurchaseData"};
+    expected.PurchaseDiscountTable[Offer::SAVEME] = {2, Date{2015, 3, 1}};
+    for (int i = 0; i < 100; ++i) expected.LevelData.at(i).score = 50;
+    EXPECT_EQ(playerData().getGameData(), expected);
+    EXPECT_EQ(game.getStorage().getWriteCount(), 2);
+    EXPECT_EQ(game.readSavedGame(), expected);
+}
+
+TEST(SavedGame, ABadFieldTakesItsDefaultAndTheRestIsKept) {
+    const GameData expected = load(R"({"Diamond":30})");
+    for (const std::string field : {
+             R"("Heart":6)", R"("Heart":-1)", R"("Coin":"many")", R"("Coin":1e99)", R"("Coin":2.5)", R"("CurrentLevel":0)",
+             R"("CurrentLevel":162)", R"("OSTime":1e300)", R"("HeartCountTime":1e300)", R"("Sound":0)", R"("PaymentType":[])",
+             R"("ItemData":7)", R"("ItemData":[null,{"amount":-4,"name":"X","index":99}])", R"("LevelData":[{"star":4},3])",
+             R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})", R"("InstructionUnlockData":[[],1,"x"])",
+             R"("EndlessData":{"BOSSRUSH":{"rank":13}})", R"("PurchaseDiscountTable":{"HEART":{"Stage":4,"Year":1}})",
+             R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])", R"("Message":[null,false])"}) {
+        EXPECT_EQ(load("{\"Diamond\":30," + field + "}"), expected) << field;
+    }
+}
+
+TEST(SavedGame, AnUnreadableOneIsSetAsideAndNeverOverwritten) {
+    MemoryStorage garbled;
+    garbled.write(SaveFile::NAME, "garbled");
+    for (MemoryStorage storage : {garbled, storageHolding("{}", "another key"), storageHolding("{\"Coin\":"), storageHolding("[1]")}) {
+        const std::string name = SaveFile::NAME;
+        const std::string damaged = storage.read(name);
+        storage.write(name + ".unreadable-1", "earlier");
+
+        TestGame game({.storage = storage});
+        EXPECT_EQ(playerData().getGameData(), GameData(Platform::Generic));
+        playerData().save();
+        EXPECT_THAT(game.getStorage().getFiles(), ElementsAre(Pair(name, testing::Ne(damaged)), Pair(name + ".unreadable-1", "earlier"),
+                                                              Pair(name + ".unreadable-2", damaged)));
+    }
+}
+
+TEST(SavedGame, OneThatCouldNotBeSetAsideAtFirstIsStillKept) {
+    MemoryStorage storage;
+    storage.write(SaveFile::NAME, "garbled");
+    storage.setReadOnly(true);
+    TestGame game({.storage = storage});
+    game.getStorage().setReadOnly(false);
+    playerData().save();
+    EXPECT_THAT(game.getStorage().getFiles(), ElementsAre(testing::_, Pair(testing::_, "garbled")));
+}
+
+TEST(PlayerData, CreditsAndSpendsEveryKindOfGoodsWithinBounds) {
+    TestGame game;
+    const ItemEntry& bombs = playerData().getItem(Goods::ZHADAN);
+    for (const Goods goods : {Goods::COIN, Goods::DIAMOND, Goods::ZHADAN, Goods::SANQIU}) {
+        const int before = playerData().getAmount(goods);
+        playerData().addGoods(goods, 3);
+        EXPECT_FALSE(playerData().spend(goods, before + 4));
+        EXPECT_TRUE(playerData().spend(goods, before + 2));
+        EXPECT_EQ(playerData().getAmount(goods), 1);
+        playerData().addGoods(goods, std::numeric_limits<int>::max());
+        EXPECT_EQ(playerData().getAmount(goods), std::numeric_limits<int>::max());
+        playerData().addGoods(goods, std::numeric_limits<int>::min());
+        EXPECT_EQ(playerData().getAmount(goods), 0);
+    }
+    EXPECT_EQ(bombs.amount, 0);
+}
+
+TEST(PlayerData, CountsTheTriesUpToTheFirstWin) {
+    TestGame game;
+    const LevelResult& result = *playerData().getLevelData(7);
+    playerData().setLevelData({.level = 7, .loseTimes = 2, .abandonTimes = 1});
+    EXPECT_EQ(result.tryTimes, 0);
+    playerData().setLevelData({.level = 7, .score = 10, .passTime = "today", .loseTimes = 5});
+    playerData().setLevelData({.level = 7, .passTime = "today"});
+    EXPECT_EQ(result, (LevelResult{.score = 10, .passTime = "today", .tryTimes = 4, .loseTimes = 5, .abandonTimes = 1}));
+}
+
+TEST(PlayerData, IgnoresNumbersThatNameNothing) {
+    TestGame game;
+    for (const int number : {-1, 0, LEVEL_MAX + 1}) {
+        playerData().setLevelData({.level = number, .score = 1});
+        playerData().addItemByIndex(number, 1);
+        playerData().setBoosterItemUnlockByIndex(number, true);
+        playerData().setStoryUnlockData(number, true);
+        playerData().setDoublePurchase(number, true);
+        EXPECT_EQ(playerData().getLevelData(number), nullptr);
+    }
+    EXPECT_EQ(playerData().getGameData(), GameData(Platform::Generic));
+}
+
+}  // namespace
+}  // namespace hexwick

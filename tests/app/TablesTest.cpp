@@ -1,0 +1,161 @@
+// The constant tables: their look-ups, and what the boards rely on in their rows.
+#include <map>
+
+#include "app/data/BossData.h"
+#include "app/data/EndlessData.h"
+#include "app/data/InstructionData.h"
+#include "app/data/WeightedDraw.h"
+#include "support/game/TestGame.h"
+
+namespace hexwick {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Level, EveryCodeIsOfAtMostOneKind) {
+    const auto codesOf = [](bool (*isOfKind)(BubbleTypeCode)) {
+        std::string codes;
+        for (char code = 1; code < 127; ++code) codes.append(isOfKind(code), code);
+        return codes;
+    };
+    EXPECT_EQ(codesOf(Level::isNormalBubble), "hijklmn");
+    EXPECT_EQ(codesOf(Level::isYunBubble), "abcdefg");
+    EXPECT_EQ(codesOf(Level::isHardBubble), "ABCDEFG");
+    EXPECT_EQ(codesOf(Level::isIceBubble), "HIJKLMV");
+    EXPECT_EQ(codesOf(Level::isSpeBubble), "OPQRSTUWXYZ");
+    EXPECT_EQ(codesOf(Level::isAnimalBubble), "opqrst");
+}
+
+TEST(Level, EachConversionKnowsOnlyItsOwnKind) {
+    EXPECT_EQ(Level::getIceBubbleValue('V'), 'n');
+    EXPECT_EQ(Level::getIceBubbleValue(Level::EMPTY), std::nullopt);
+    EXPECT_EQ(Level::getHardBubbleValue('a'), std::nullopt);
+    EXPECT_EQ(Level::coverWith(Level::getIceBubbleTable(), 'n'), 'V');
+}
+
+TEST(GlobalData, StoriesAndBackgroundsBeginAtTheirLevels) {
+    EXPECT_EQ(StoryData::getStory(46), 4);
+    EXPECT_EQ(StoryData::getStory(14), std::nullopt);
+    EXPECT_EQ(StoryData::getStoryLevel(7), std::nullopt);
+    for (const auto& [level, background] : std::map<int, int>{{1, 1}, {12, 1}, {13, 2}, {100, 6}, {101, 7}, {160, 7}}) {
+        EXPECT_EQ(getBackgroundNumber(level), background) << level;
+    }
+}
+
+TEST(WeightedDraw, RowsComeByTheirWeightAndAmountsCoverTheirSpan) {
+    const RewardRow rows[] = {{Goods::JIAWU, {9, 9}, 0}, {Goods::COIN, {1, 3}, 3}, {Goods::YULEI, {9, 9}, 0}, {Goods::BAIDA, {5, 5}, 1}};
+    Random random;
+    std::map<int, int> draws;
+    for (int i = 0; i < 4000; ++i) ++draws[drawReward(rows, random).amount];
+    const auto often = [](int amount) { return testing::Pair(amount, testing::AllOf(testing::Gt(900), testing::Lt(1100))); };
+    EXPECT_THAT(draws, ElementsAre(often(1), often(2), often(3), often(5)));
+}
+
+TEST(Rewards, MergeByNameInTheOrderFirstWon) {
+    RewardList list;
+    for (const Reward reward : {Reward{Goods::JIAWU, 1}, {Goods::COIN, 5}, {Goods::JIAWU, 2}}) mergeReward(list, reward);
+    EXPECT_THAT(list, ElementsAre(Reward{Goods::JIAWU, 3}, Reward{Goods::COIN, 5}));
+}
+
+TEST(EndlessData, ALevelBetweenTwoRanksEarnsTheHigher) {
+    for (const auto& [level, rank] : std::map<int, int>{{0, 1}, {10, 10}, {11, 11}, {12, 11}, {13, 12}, {99, 12}}) {
+        EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::BOSSRUSH, level), rank) << level;
+    }
+    for (const auto& [level, rank] : std::map<int, int>{{6, 6}, {7, 6}, {9, 8}, {16, 12}}) {
+        EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::TIMERUSH, level), rank) << level;
+    }
+}
+
+TEST(EndlessData, TheLastRowsServeForEver) {
+    EXPECT_EQ(&EndlessData::getEndlessBossTable(99), &EndlessData::getEndlessBossTable(15));
+    EXPECT_EQ(&EndlessData::getEndlessTimeTable(17), &EndlessData::getEndlessTimeTable(16));
+    Random random;
+    std::set<const EndlessDuoLevel*> duoRows;
+    std::set<std::size_t> patternLengths;
+    for (int i = 0; i < 50; ++i) {
+        duoRows.insert(&EndlessData::getEndlessDuoTable(13, random));
+        patternLengths.insert(EndlessData::getEndlessDuoSpeedTable(11, random).size());
+    }
+    const EndlessDuoLevel* tenth = &EndlessData::getEndlessDuoTable(10, random);
+    EXPECT_THAT(duoRows, ElementsAre(tenth, tenth + 1, tenth + 2));
+    EXPECT_THAT(patternLengths, ElementsAre(1, 7));
+}
+
+TEST(EndlessData, AStageDrawsItsOwnKindsInTheBoardsColours) {
+    Random random;
+    std::set<char> codes;
+    for (int i = 0; i < 2000; ++i) codes.insert(drawCell(EndlessData::getEndlessTimeTable(3).BubbleRateTable, std::array{'h', 'n'}, random));
+    EXPECT_EQ(std::string(codes.begin(), codes.end()), "HNQRUVYhn");
+}
+
+TEST(EndlessData, EveryBossRushLevelCanBeBuilt) {
+    for (int level = 1; level <= 15; ++level) {
+        const EndlessBossLevel& row = EndlessData::getEndlessBossTable(level);
+        for (const int index : row.BossIndex) {
+            ASSERT_NE(BossData::getEndlessBossTable(index), nullptr) << level;
+            EXPECT_EQ(BossData::getEndlessBossTable(index)->BossTable.size(), 1u);
+        }
+        for (const CellRate& rate : row.BubbleRateTable) {
+            EXPECT_TRUE(rate.kind != CellKind::ICE && rate.kind != CellKind::WUZEI) << level;
+        }
+    }
+}
+
+/// It comes back to where it started, and never carries its outer ring into a side wall.
+void expectPathFits(const BossDataRow& row) {
+    constexpr double PITCH = 2 * BUBBLE_LENGTH + BUBBLE_NODE_INTERVAL;
+    const double reach = (BossData::isHexgonBoss(row.BossTable[0].BossType) ? 3 : 3.5) * PITCH;
+    Vec2 place;
+    for (const Vec2 leg : row.MoveTable.MovePath) {
+        EXPECT_GT(leg.length(), 0);
+        place += leg;
+        EXPECT_LT(std::abs(place.x) + reach, CONFIG_SCREEN_WIDTH / 2 - BUBBLE_LENGTH);
+    }
+    EXPECT_EQ(place, Vec2());
+}
+
+TEST(BossData, EveryFightIsPlayable) {
+    for (const auto getRow : {BossData::getAllBossTable, BossData::getEndlessBossTable}) {
+        for (int index = 1; const BossDataRow* row = getRow(index); ++index) {
+            SCOPED_TRACE(index);
+            expectPathFits(*row);
+            for (const BossSpell& spell : row->SpellTable) {
+                EXPECT_NE(findRow(row->BossTable, spell.Params.bossIndex), nullptr);
+                EXPECT_LE(spell.Params.size, row->BossTable.size() == 1 ? 2 : 1);
+            }
+        }
+    }
+}
+
+TEST(BossData, OnlyTheSevenBossLevelsHaveARow) {
+    std::vector<int> levels;
+    for (int level = 0; level <= LEVEL_MAX; ++level) {
+        if (BossData::isNormalBoss(BossData::getBossIndex(level))) levels.push_back(level);
+    }
+    EXPECT_THAT(levels, ElementsAre(29, 45, 60, 80, 100, 130, 160));
+}
+
+TEST(InstructionData, ItemCardsAreBuiltFromTheGoods) {
+    TestGame game;
+    const InstructionCard card = InstructionData::getBoosterItemTable().at(2);
+    EXPECT_EQ(std::tuple(card.tableType, card.key, card.UnlockLevel), std::tuple(InstructionType::BoosterItem, "JIAWU", 6));
+    EXPECT_EQ(card.PicturePath, "popUp/item_big_JIAWU.png");
+    EXPECT_EQ(card.Word, "Congratulations!\n You have unlocked Bonus Bubbles\n2 free for you!");
+}
+
+TEST(InstructionData, TutorialsPointAtTheirButtons) {
+    TestGame game;
+    const auto pointsOf = [](std::string_view key, double screenHeight) {
+        std::vector<Vec2> points;
+        for (const TeachStage& stage : InstructionData::getTeachNode(key, screenHeight)) points.push_back(stage.position);
+        return points;
+    };
+    EXPECT_THAT(pointsOf("DIANCI", 800), ElementsAre(Vec2(445, 118), Vec2(360, 115), Vec2(470, 380)));
+    EXPECT_THAT(pointsOf("JIAWU", 800), ElementsAre(Vec2(350, 285), Vec2(240, 170)));
+    EXPECT_THAT(pointsOf("JINZHANGYU", 720), ElementsAre(Vec2(418, 245), Vec2(130, 245), Vec2(240, 130)));
+    EXPECT_THAT(pointsOf("COIN", 800), testing::IsEmpty());
+    for (const auto key : InstructionData::getKeys(InstructionType::Teach)) EXPECT_FALSE(pointsOf(key, 800).empty()) << key;
+}
+
+}  // namespace
+}  // namespace hexwick
