@@ -56,7 +56,8 @@ TEST_F(Buttons, ShrinkUnderTheFingerAndClickAfterTheBounce) {
 TEST_F(Buttons, LetTouchesThroughDuringTheLockOut) {
     int touchesBelow = 0;
     auto& below = game.getScene().add({.at = INSIDE}, Size{50, 50});
-    below.setTouchHandler([&](const Touch& touch) { return touchesBelow += touch.phase == TouchPhase::Began; });
+    below.setTouchHandler(
+        [&](const Touch& touch) { return touchesBelow += touch.phase == TouchPhase::Began; });
 
     const auto expectLockOut = [&](Node& button, double seconds) {
         clicks = touchesBelow = 0;
@@ -150,7 +151,8 @@ TEST_F(Buttons, ATabClicksAtOnceAtEveryTap) {
 }
 
 TEST_F(Buttons, TheSoundSwitchSilencesLaterTapsAndIsSaved) {
-    auto& toggle = place<ButtonChangeSmall>(ButtonChangeParams{.name = SettingName::Sound, .mainImage = ON, .changeImage = OFF});
+    auto& toggle = place<ButtonChangeSmall>(
+        ButtonChangeParams{.name = SettingName::Sound, .mainImage = ON, .changeImage = OFF});
     click(toggle);
     EXPECT_TRUE(findAll<Sprite>(toggle).front()->shows(OFF));
     EXPECT_FALSE(game.readSavedGame().value().Sound);
@@ -166,8 +168,10 @@ TEST_F(Buttons, TheSoundSwitchSilencesLaterTapsAndIsSaved) {
 TEST_F(Buttons, TheMusicSwitchStartsAndStopsTheScenesTrack) {
     playerData().setMusic(false);
     playMusic(AudioMusicName::bgmPlay);
-    auto& toggle = place<ButtonChangeGuoDong>(ButtonChangeParams{
-        .name = SettingName::Music, .bgmMusic = AudioMusicName::bgmPlay, .mainImage = ON, .attachImage = OFF});
+    auto& toggle = place<ButtonChangeGuoDong>(ButtonChangeParams{.name = SettingName::Music,
+                                                                 .bgmMusic = AudioMusicName::bgmPlay,
+                                                                 .mainImage = ON,
+                                                                 .attachImage = OFF});
     const Sprite& strike = *findAll<Sprite>(toggle).back();
     EXPECT_FALSE(isMusicPlaying());
     EXPECT_TRUE(strike.isVisible());

@@ -1,5 +1,4 @@
 #include "app/data/LevelFile.h"
-
 #include "engine/core/Log.h"
 #include "support/game/TestGame.h"
 
@@ -23,9 +22,10 @@ std::vector<LevelDataTable> parse(const std::vector<Fields>& levels) {
 TEST(LevelFile, FieldsAreTakenByPosition) {
     const LevelDataTable record = parse({SOUND_LEVEL}).at(0);
     EXPECT_EQ(record.gameBubbleTable, Layout("hij;k"));
-    EXPECT_EQ(std::tuple(record.level, record.randomType, record.bubbleTypeNum, record.equipBubble, record.levelType,
-                         record.levelTarget, record.uniqueValue, record.starTable),
-              std::tuple(9, RandomType::Scattered, 4, 25, LevelType::RotatingConstant, 6, 45.5, std::array{100, 200, 300}));
+    EXPECT_EQ(std::tuple(record.level, record.randomType, record.bubbleTypeNum, record.equipBubble,
+                         record.levelType, record.levelTarget, record.uniqueValue, record.starTable),
+              std::tuple(9, RandomType::Scattered, 4, 25, LevelType::RotatingConstant, 6, 45.5,
+                         std::array{100, 200, 300}));
 }
 
 TEST(LevelFile, ALayoutIsCutOrFilledToItsGrid) {
@@ -48,8 +48,11 @@ TEST(LevelFile, AnErrorNamesTheFileTheLevelAndTheField) {
     for (const auto& c : cases) {
         Fields broken = SOUND_LEVEL;
         broken[c.position] = c.text;
-        EXPECT_THAT([&] { parse({SOUND_LEVEL, broken}); },
-                    testing::ThrowsMessage<FileError>(testing::StrEq("test.xml: level 2: " + c.problem)));
+        EXPECT_THAT(
+            [&] {
+                parse({SOUND_LEVEL, broken});
+            },
+            testing::ThrowsMessage<FileError>(testing::StrEq("test.xml: level 2: " + c.problem)));
     }
 }
 

@@ -31,8 +31,8 @@ TEST(Math, AShotTurnsABoardByItsSpeedAndLever) {
     const struct {
         Math::Flight shot;
         double degrees;
-    } cases[] = {{{{100, 0}, {0, 500}}, -50},  {{{-100, 0}, {0, 500}}, 50},  {{{0, 0}, {0, 500}}, 0},
-                 {{{0, 0}, {300, 400}}, -30},  {{{0, 200}, {300, -400}}, 30}, {{{50, 140}, {-500, 0}}, -20}};
+    } cases[] = {{{{100, 0}, {0, 500}}, -50}, {{{-100, 0}, {0, 500}}, 50},   {{{0, 0}, {0, 500}}, 0},
+                 {{{0, 0}, {300, 400}}, -30}, {{{0, 200}, {300, -400}}, 30}, {{{50, 140}, {-500, 0}}, -20}};
     for (const auto& c : cases) EXPECT_NEAR(Math::getBoardRotation(c.shot, {0, 100}, 0.001), c.degrees, 1e-9);
 }
 
@@ -46,9 +46,12 @@ TEST(Math, DaysCompareByYearThenMonthThenDay) {
 TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
     TestGame game;
     bool isComplete = false;
-    const Handle<Sprite> sprite = AnimationFrame::createSingleAnimation(
-        game.getScene(),
-        {.frameName = "button_add", .frameTable = {0, 2, 1}, .duration = 0.2, .onComplete = [&] { isComplete = true; }, .delay = 1});
+    const Handle<Sprite> sprite =
+        AnimationFrame::createSingleAnimation(game.getScene(), {.frameName = "button_add",
+                                                                .frameTable = {0, 2, 1},
+                                                                .duration = 0.2,
+                                                                .onComplete = [&] { isComplete = true; },
+                                                                .delay = 1});
     game.runFor(0.9);
     EXPECT_TRUE(sprite->shows("button_add_1.png"));
     game.runFor(0.2);
@@ -59,8 +62,11 @@ TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
 
 TEST(AnimationFrame, ALoopNeverEnds) {
     TestGame game;
-    const Handle<Sprite> sprite = AnimationFrame::createSingleAnimation(
-        game.getScene(), {.frameName = "button_add", .frameTable = AnimationFrame::upTo(2), .duration = 0.2, .isRepeat = true});
+    const Handle<Sprite> sprite =
+        AnimationFrame::createSingleAnimation(game.getScene(), {.frameName = "button_add",
+                                                                .frameTable = AnimationFrame::upTo(2),
+                                                                .duration = 0.2,
+                                                                .isRepeat = true});
     game.runFor(4.3);
     EXPECT_TRUE(sprite->shows("button_add_2.png"));
 }

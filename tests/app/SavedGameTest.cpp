@@ -14,7 +14,8 @@ using testing::Pair;
 
 MemoryStorage storageHolding(std::string_view text, std::string_view key = BuildSettings::SAVE_KEY) {
     MemoryStorage storage;
-    EXPECT_TRUE(PersistentStore(storage, SaveFile::NAME, BuildSettings::STORE_KEY).save(xxteaEncrypt(text, key)));
+    EXPECT_TRUE(
+        PersistentStore(storage, SaveFile::NAME, BuildSettings::STORE_KEY).save(xxteaEncrypt(text, key)));
     return storage;
 }
 
@@ -38,7 +39,8 @@ GameData playedRecord() {
     record.LevelData[159] = {9000, 3, 12, 14.25, "Thu Jan  1 12:00:00 2026", 4, 5, 2, 1};
     record.StoryUnlockData[5] = record.DoublePurchaseTable[2] = true;
     record.InstructionUnlockData[0]["3"] = record.InstructionUnlockData[4]["FANTAN"] = true;
-    record.WaitingUploadData = {{"a=1", "http://localhost/a", "userid"}, {"b=\xe4\xb8\xad", "http://localhost/b"}};
+    record.WaitingUploadData = {{"a=1", "http://localhost/a", "userid"},
+                                {"b=\xe4\xb8\xad", "http://localhost/b"}};
     record.EndlessData[EndlessMode::DUORUSH] = {.level = 7, .score = 800, .rank = 6};
     record.Message = {2, 5};
     record.GameMessage = {1};
@@ -64,7 +66,8 @@ TEST(SavedGame, KeepsItsFileFormat) {
     EXPECT_EQ(file["EndlessData"]["TIMERUSH"], R"({"level":0,"score":0,"rank":1})"_json);
     EXPECT_EQ(file["PurchaseDiscountTable"]["SAVEMEENDLESS"], R"({"Stage":1})"_json);
     EXPECT_THAT(file["InstructionUnlockData"].get<std::vector<json>>(),
-                ElementsAre(testing::SizeIs(5), testing::SizeIs(5), testing::SizeIs(12), testing::SizeIs(6), testing::SizeIs(14)));
+                ElementsAre(testing::SizeIs(5), testing::SizeIs(5), testing::SizeIs(12), testing::SizeIs(6),
+                            testing::SizeIs(14)));
     EXPECT_EQ(file["InstructionUnlockData"][2]["HEYUN"], false);
 }
 
@@ -75,7 +78,8 @@ TEST(SavedGame, ComesBackWhole) {
 }
 
 TEST(SavedGame, AnOldOneIsBroughtUpToDateAndWrittenBack) {
-    json old = R"({"Coin":7,"Rate":true,"ItemUseData":[{"name":"BAIDA"}],"ItemPurchaseData":[],"StoryUnlockData":[true],
+    json old =
+        R"({"Coin":7,"Rate":true,"ItemUseData":[{"name":"BAIDA"}],"ItemPurchaseData":[],"StoryUnlockData":[true],
                    "PurchaseDiscountTable":{"SAVEME":{"Stage":2,"Year":2015,"Month":3,"Day":1}}})"_json;
     old["LevelData"] = std::vector(100, json{{"score", 50}});
     TestGame game({.storage = storageHolding(old.dump())});
@@ -93,13 +97,26 @@ TEST(SavedGame, AnOldOneIsBroughtUpToDateAndWrittenBack) {
 
 TEST(SavedGame, ABadFieldTakesItsDefaultAndTheRestIsKept) {
     const GameData expected = load(R"({"Diamond":30})");
-    for (const std::string field : {
-             R"("Heart":6)", R"("Heart":-1)", R"("Coin":"many")", R"("Coin":1e99)", R"("Coin":2.5)", R"("CurrentLevel":0)",
-             R"("CurrentLevel":162)", R"("OSTime":1e300)", R"("HeartCountTime":1e300)", R"("Sound":0)", R"("PaymentType":[])",
-             R"("ItemData":7)", R"("ItemData":[null,{"amount":-4,"name":"X","index":99}])", R"("LevelData":[{"star":4},3])",
-             R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})", R"("InstructionUnlockData":[[],1,"x"])",
-             R"("EndlessData":{"BOSSRUSH":{"rank":13}})", R"("PurchaseDiscountTable":{"HEART":{"Stage":4,"Year":1}})",
-             R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])", R"("Message":[null,false])"}) {
+    for (const std::string field : {R"("Heart":6)",
+                                    R"("Heart":-1)",
+                                    R"("Coin":"many")",
+                                    R"("Coin":1e99)",
+                                    R"("Coin":2.5)",
+                                    R"("CurrentLevel":0)",
+                                    R"("CurrentLevel":162)",
+                                    R"("OSTime":1e300)",
+                                    R"("HeartCountTime":1e300)",
+                                    R"("Sound":0)",
+                                    R"("PaymentType":[])",
+                                    R"("ItemData":7)",
+                                    R"("ItemData":[null,{"amount":-4,"name":"X","index":99}])",
+                                    R"("LevelData":[{"star":4},3])",
+                                    R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})",
+                                    R"("InstructionUnlockData":[[],1,"x"])",
+                                    R"("EndlessData":{"BOSSRUSH":{"rank":13}})",
+                                    R"("PurchaseDiscountTable":{"HEART":{"Stage":4,"Year":1}})",
+                                    R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])",
+                                    R"("Message":[null,false])"}) {
         EXPECT_EQ(load("{\"Diamond\":30," + field + "}"), expected) << field;
     }
 }
@@ -107,7 +124,8 @@ TEST(SavedGame, ABadFieldTakesItsDefaultAndTheRestIsKept) {
 TEST(SavedGame, AnUnreadableOneIsSetAsideAndNeverOverwritten) {
     MemoryStorage garbled;
     garbled.write(SaveFile::NAME, "garbled");
-    for (MemoryStorage storage : {garbled, storageHolding("{}", "another key"), storageHolding("{\"Coin\":"), storageHolding("[1]")}) {
+    for (MemoryStorage storage : {garbled, storageHolding("{}", "another key"), storageHolding("{\"Coin\":"),
+                                  storageHolding("[1]")}) {
         const std::string name = SaveFile::NAME;
         const std::string damaged = storage.read(name);
         storage.write(name + ".unreadable-1", "earlier");
@@ -115,8 +133,9 @@ TEST(SavedGame, AnUnreadableOneIsSetAsideAndNeverOverwritten) {
         TestGame game({.storage = storage});
         EXPECT_EQ(playerData().getGameData(), GameData(Platform::Generic));
         playerData().save();
-        EXPECT_THAT(game.getStorage().getFiles(), ElementsAre(Pair(name, testing::Ne(damaged)), Pair(name + ".unreadable-1", "earlier"),
-                                                              Pair(name + ".unreadable-2", damaged)));
+        EXPECT_THAT(game.getStorage().getFiles(),
+                    ElementsAre(Pair(name, testing::Ne(damaged)), Pair(name + ".unreadable-1", "earlier"),
+                                Pair(name + ".unreadable-2", damaged)));
     }
 }
 
@@ -154,7 +173,9 @@ TEST(PlayerData, CountsTheTriesUpToTheFirstWin) {
     EXPECT_EQ(result.tryTimes, 0);
     playerData().setLevelData({.level = 7, .score = 10, .passTime = "today", .loseTimes = 5});
     playerData().setLevelData({.level = 7, .passTime = "today"});
-    EXPECT_EQ(result, (LevelResult{.score = 10, .passTime = "today", .tryTimes = 4, .loseTimes = 5, .abandonTimes = 1}));
+    EXPECT_EQ(
+        result,
+        (LevelResult{.score = 10, .passTime = "today", .tryTimes = 4, .loseTimes = 5, .abandonTimes = 1}));
 }
 
 TEST(PlayerData, IgnoresNumbersThatNameNothing) {

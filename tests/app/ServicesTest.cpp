@@ -28,7 +28,9 @@ public:
     }
 
     void poll() override { client.poll(); }
-    void settle() { ASSERT_TRUE(pollUntil(client, [this] { return underWay == 0; })); }
+    void settle() {
+        ASSERT_TRUE(pollUntil(client, [this] { return underWay == 0; }));
+    }
 
 private:
     CurlHttp client;
@@ -55,31 +57,48 @@ protected:
     std::vector<UploadEntry>& queue() { return playerData().getWaitingUploadData(); }
 
     std::atomic<int> postsToAccept = 1000;
-    LoopbackServer server{[this](const ServedRequest&) { return ServerReply{.status = --postsToAccept >= 0 ? 200 : 500}; }};
+    LoopbackServer server{
+        [this](const ServedRequest&) { return ServerReply{.status = --postsToAccept >= 0 ? 200 : 500}; }};
     std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>();
-    TestGame game{{.platform = Platform::Android, .deviceId = "ID", .addresses = {.analytics = server.getUrl()}, .http = http}};
+    TestGame game{{.platform = Platform::Android,
+                   .deviceId = "ID",
+                   .addresses = {.analytics = server.getUrl()},
+                   .http = http}};
 };
 
 TEST_F(Analytics, EachEventHasItsPathFieldsAndKey) {
-    playerData().setLevelData({.level = 3, .score = 1'234'567, .star = 2, .averageStep = 12.5, .loseTimes = 4});
+    playerData().setLevelData(
+        {.level = 3, .score = 1'234'567, .star = 2, .averageStep = 12.5, .loseTimes = 4});
     const struct {
         Callback post;
         std::string event, fields, key;
     } cases[] = {
-        {TracingEx::userInfo, "userInfo", "region=en&platform=android&unlocklevel=1&coins=1000&gems=0", "userid"},
-        {[] { playerData().addUseItemData({Goods::BAIDA, EndlessMode::DUORUSH}); }, "itemUse", "name=BAIDA&level=DUORUSH&time=" + NOW},
-        {[] { playerData().addPurchaseItemData({Offer::HEART, 12, 5, Goods::DIAMOND, 6}); }, "itemPurchase",
-         "name=HEART&level=12&count=5&type=DIAMOND&price=6&time=" + NOW},
-        {[] { TracingEx::levelSmall({3, 500, 1, 20, false, LevelPass::Abandon}); }, "levelSmall",
-         "level=3&score=500&star=1&step=20&useProp=false&levelPass=abandom"},
+        {TracingEx::userInfo, "userInfo", "region=en&platform=android&unlocklevel=1&coins=1000&gems=0",
+         "userid"},
+        {[] {
+             playerData().addUseItemData({Goods::BAIDA, EndlessMode::DUORUSH});
+         },
+         "itemUse", "name=BAIDA&level=DUORUSH&time=" + NOW},
+        {[] {
+             playerData().addPurchaseItemData({Offer::HEART, 12, 5, Goods::DIAMOND, 6});
+         },
+         "itemPurchase", "name=HEART&level=12&count=5&type=DIAMOND&price=6&time=" + NOW},
+        {[] {
+             TracingEx::levelSmall({3, 500, 1, 20, false, LevelPass::Abandon});
+         },
+         "levelSmall", "level=3&score=500&star=1&step=20&useProp=false&levelPass=abandom"},
         {[] { TracingEx::levelBig(3); }, "levelBig",
-         "level=3&score=1234567&star=2&bestStep=999&averageStep=12.5&passTime=0&tryTimes=0&winTimes=0&loseTimes=4&abandonTimes=0",
+         "level=3&score=1234567&star=2&bestStep=999&averageStep=12.5&passTime=0&tryTimes=0&winTimes=0&"
+         "loseTimes=4&abandonTimes=0",
          "userid,level"},
-        {[] { TracingEx::diamondPurchase({}); }, "diamondPurchase", "productionid=NOPID&price=NOPRICE&amount=0&buytime=" + NOW + "&level=1"},
+        {[] { TracingEx::diamondPurchase({}); }, "diamondPurchase",
+         "productionid=NOPID&price=NOPRICE&amount=0&buytime=" + NOW + "&level=1"},
         {[] { TracingEx::endlessBoss(2, 90, true, {}); }, "endlessBoss", "level=2&score=90&useProp=true"},
         {[] { TracingEx::endlessTime(1, 0, false, {}); }, "endlessTime", "level=1&score=0&useProp=false"},
-        {[] { TracingEx::endlessDuo(4, 7, false, {{Goods::COIN, 100}, {Goods::DIAMOND, 2}}); }, "endlessDuo",
-         "level=4&score=7&useProp=false&COIN=100&DIAMOND=2"},
+        {[] {
+             TracingEx::endlessDuo(4, 7, false, {{Goods::COIN, 100}, {Goods::DIAMOND, 2}});
+         },
+         "endlessDuo", "level=4&score=7&useProp=false&COIN=100&DIAMOND=2"},
     };
     for (const auto& c : cases) {
         c.post();
@@ -132,7 +151,8 @@ TEST(Services, WithNoAddressNothingIsQueued) {
 }
 
 TEST(Services, TheEnvironmentGivesTheAddresses) {
-    const Environment::Variables variables{{"HEXWICK_ANALYTICS_URL", "http://a"}, {"HEXWICK_VERSION_URL", "http://v"}};
+    const Environment::Variables variables{{"HEXWICK_ANALYTICS_URL", "http://a"},
+                                           {"HEXWICK_VERSION_URL", "http://v"}};
     const auto addresses = ServiceAddresses::from(Environment(variables));
     EXPECT_EQ(addresses.analytics + " " + addresses.version, "http://a http://v");
 }
@@ -149,11 +169,15 @@ TEST(Services, OnlyWindowsPhoneShowsANewerVersion) {
     for (const auto& c : cases) {
         LoopbackServer server(c.reply);
         const auto http = std::make_shared<CountingHttp>();
-        TestGame game({.run = true, .platform = c.platform, .addresses = {.version = server.getUrl()}, .http = http});
+        TestGame game(
+            {.run = true, .platform = c.platform, .addresses = {.version = server.getUrl()}, .http = http});
         http->settle();
-        EXPECT_THAT(server.getRequests(), ElementsAre(Field(&ServedRequest::target, "/updateCheck?appId=282")));
-        EXPECT_THAT(game.getHostCalls(),
-                    Contains("showMessageBox Update Available! / Your version is 1.0.0.0. The latest version is 2.1").Times(c.notices))
+        EXPECT_THAT(server.getRequests(),
+                    ElementsAre(Field(&ServedRequest::target, "/updateCheck?appId=282")));
+        EXPECT_THAT(
+            game.getHostCalls(),
+            Contains("showMessageBox Update Available! / Your version is 1.0.0.0. The latest version is 2.1")
+                .Times(c.notices))
             << c.reply.body;
     }
 }

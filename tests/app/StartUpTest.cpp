@@ -11,7 +11,8 @@ TEST(StartUp, PreloadsEverySoundInThePlatformsFormatAndFadesIn) {
     for (const Platform platform : {Platform::Android, Platform::WP8}) {
         TestGame game({.run = true, .platform = platform});
         EXPECT_EQ(game.getAudio().getPreloaded().size(), 67u);
-        EXPECT_THAT(game.getAudio().getPreloaded(), testing::Each(testing::EndsWith(platform == Platform::Android ? ".ogg" : ".wav")));
+        EXPECT_THAT(game.getAudio().getPreloaded(),
+                    testing::Each(testing::EndsWith(platform == Platform::Android ? ".ogg" : ".wav")));
         game.runFor(0.55);
         EXPECT_TRUE(game.getEngine().stage().isFading());
         game.runFor(0.1);

@@ -18,19 +18,22 @@ std::string androidProduct(int gems, const std::string& price) {
 
 std::string describePack(std::optional<StoreType> store, int position) {
     const auto& pack = *findRow(myStoreData().getDiamondsTable(store), position);
-    return pack ? pack->ProductId + "|" + pack->Title + "|" + std::to_string(pack->Count) + "|" + pack->Price : "none";
+    return pack ? pack->ProductId + "|" + pack->Title + "|" + std::to_string(pack->Count) + "|" + pack->Price
+                : "none";
 }
 
 TEST(Store, WindowsPhoneListsBothStoresAStepAfterStartUp) {
     TestGame game({.run = true, .platform = Platform::WP8});
-    EXPECT_THAT(std::vector(game.getHostCalls().begin(), game.getHostCalls().begin() + 2), ElementsAre("loadProducts 3", "loadProducts 1"));
+    EXPECT_THAT(std::vector(game.getHostCalls().begin(), game.getHostCalls().begin() + 2),
+                ElementsAre("loadProducts 3", "loadProducts 1"));
     EXPECT_EQ(describePack(WP8StoreType::MSIAP, 4), "ooxx|285 Gems|285|$49.99");
     game.step();
     EXPECT_EQ(describePack(WP8StoreType::MSIAP, 4), "bubble_285_gems|285 Gems|285|$49.99");
     EXPECT_EQ(describePack(WP8StoreType::ZarvoStore, 10), "1209|1236 Gems|1236|$99.99");
     EXPECT_EQ(describePack(std::nullopt, 6), "ooxx|10 X2Gems|10|$1.99");
 
-    game.getStoreCallbacks().updateStoreData(R"({"storeType":1,"data":[{"ProductId":"1206","Name":"Pouch","Amount":11}]})");
+    game.getStoreCallbacks().updateStoreData(
+        R"({"storeType":1,"data":[{"ProductId":"1206","Name":"Pouch","Amount":11}]})");
     EXPECT_EQ(describePack(WP8StoreType::ZarvoStore, 1), "1206|Pouch|11|$1.99");
     EXPECT_EQ(describePack(WP8StoreType::ZarvoStore, 2), "none");
 }
@@ -38,8 +41,9 @@ TEST(Store, WindowsPhoneListsBothStoresAStepAfterStartUp) {
 TEST(Store, AnAndroidListKeepsEveryPackInItsPlace) {
     TestGame game({.platform = Platform::Android});
     const StoreType store = AndroidStoreType::AndroidStore;
-    game.getStoreCallbacks().updateStoreData("[" + androidProduct(285, "4 kr") + ",7," + androidProduct(10, "1 kr") + "," +
-                                             androidProduct(10, "9 kr") + "," + androidProduct(11, "2 kr") + "]");
+    game.getStoreCallbacks().updateStoreData("[" + androidProduct(285, "4 kr") + ",7," +
+                                             androidProduct(10, "1 kr") + "," + androidProduct(10, "9 kr") +
+                                             "," + androidProduct(11, "2 kr") + "]");
     for (const char* junk : {"", "{", "{}", "null"}) game.getStoreCallbacks().updateStoreData(junk);
     EXPECT_EQ(describePack(store, 1), androidId(10) + "|Pack|10|1 kr");
     EXPECT_EQ(describePack(store, 3), "none");
@@ -73,16 +77,19 @@ TEST(Store, APurchaseIsCreditedAndSavedWhenTheStoreAnswers) {
 TEST(Store, OnlyADoubledPackClearsItsFlag) {
     TestGame game({.platform = Platform::WP8});
     for (int pack = 1; pack <= 5; ++pack) playerData().setDoublePurchase(pack, true);
-    game.getStoreCallbacks().processPurchaseFinished(R"({"PackageId":"1280","FormattedPrice":"$1","Amount":570})");
-    game.getStoreCallbacks().processPurchaseFinished(R"({"PackageId":"1207","FormattedPrice":"$1","Amount":27})");
+    game.getStoreCallbacks().processPurchaseFinished(
+        R"({"PackageId":"1280","FormattedPrice":"$1","Amount":570})");
+    game.getStoreCallbacks().processPurchaseFinished(
+        R"({"PackageId":"1207","FormattedPrice":"$1","Amount":27})");
     EXPECT_THAT(playerData().getGameData().DoublePurchaseTable, ElementsAre(true, true, true, false, true));
 }
 
 TEST(Store, ABadPurchaseResultCreditsNothing) {
     for (const Platform platform : {Platform::WP8, Platform::Android}) {
         TestGame game({.platform = platform});
-        for (const char* text : {"", "[5]", "{}", R"({"pid":"other"})", R"({"pid":10})", R"({"Amount":-5})", R"({"Amount":0})",
-                                 R"({"Amount":2.5})", R"({"Amount":"10"})", R"({"Amount":1e30})"}) {
+        for (const char* text :
+             {"", "[5]", "{}", R"({"pid":"other"})", R"({"pid":10})", R"({"Amount":-5})", R"({"Amount":0})",
+              R"({"Amount":2.5})", R"({"Amount":"10"})", R"({"Amount":1e30})"}) {
             game.getStoreCallbacks().processPurchaseFinished(text);
             EXPECT_EQ(playerData().getDiamond(), 0) << text;
         }
@@ -114,7 +121,8 @@ TEST(Host, ComingBackFromTheRatingPagePaysOnce) {
 
     game.leaveFor(1);
     EXPECT_EQ(playerData().getDiamond(), 8);
-    EXPECT_THAT(game.getHostCalls(), ElementsAre("rateUs", "showMessageBox Congratulations! / You have got 8 gems."));
+    EXPECT_THAT(game.getHostCalls(),
+                ElementsAre("rateUs", "showMessageBox Congratulations! / You have got 8 gems."));
 }
 
 }  // namespace

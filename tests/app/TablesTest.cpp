@@ -37,28 +37,36 @@ TEST(GlobalData, StoriesAndBackgroundsBeginAtTheirLevels) {
     EXPECT_EQ(StoryData::getStory(46), 4);
     EXPECT_EQ(StoryData::getStory(14), std::nullopt);
     EXPECT_EQ(StoryData::getStoryLevel(7), std::nullopt);
-    for (const auto& [level, background] : std::map<int, int>{{1, 1}, {12, 1}, {13, 2}, {100, 6}, {101, 7}, {160, 7}}) {
+    for (const auto& [level, background] :
+         std::map<int, int>{{1, 1}, {12, 1}, {13, 2}, {100, 6}, {101, 7}, {160, 7}}) {
         EXPECT_EQ(getBackgroundNumber(level), background) << level;
     }
 }
 
 TEST(WeightedDraw, RowsComeByTheirWeightAndAmountsCoverTheirSpan) {
-    const RewardRow rows[] = {{Goods::JIAWU, {9, 9}, 0}, {Goods::COIN, {1, 3}, 3}, {Goods::YULEI, {9, 9}, 0}, {Goods::BAIDA, {5, 5}, 1}};
+    const RewardRow rows[] = {{Goods::JIAWU, {9, 9}, 0},
+                              {Goods::COIN, {1, 3}, 3},
+                              {Goods::YULEI, {9, 9}, 0},
+                              {Goods::BAIDA, {5, 5}, 1}};
     Random random;
     std::map<int, int> draws;
     for (int i = 0; i < 4000; ++i) ++draws[drawReward(rows, random).amount];
-    const auto often = [](int amount) { return testing::Pair(amount, testing::AllOf(testing::Gt(900), testing::Lt(1100))); };
+    const auto often = [](int amount) {
+        return testing::Pair(amount, testing::AllOf(testing::Gt(900), testing::Lt(1100)));
+    };
     EXPECT_THAT(draws, ElementsAre(often(1), often(2), often(3), often(5)));
 }
 
 TEST(Rewards, MergeByNameInTheOrderFirstWon) {
     RewardList list;
-    for (const Reward reward : {Reward{Goods::JIAWU, 1}, {Goods::COIN, 5}, {Goods::JIAWU, 2}}) mergeReward(list, reward);
+    for (const Reward reward : {Reward{Goods::JIAWU, 1}, {Goods::COIN, 5}, {Goods::JIAWU, 2}})
+        mergeReward(list, reward);
     EXPECT_THAT(list, ElementsAre(Reward{Goods::JIAWU, 3}, Reward{Goods::COIN, 5}));
 }
 
 TEST(EndlessData, ALevelBetweenTwoRanksEarnsTheHigher) {
-    for (const auto& [level, rank] : std::map<int, int>{{0, 1}, {10, 10}, {11, 11}, {12, 11}, {13, 12}, {99, 12}}) {
+    for (const auto& [level, rank] :
+         std::map<int, int>{{0, 1}, {10, 10}, {11, 11}, {12, 11}, {13, 12}, {99, 12}}) {
         EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::BOSSRUSH, level), rank) << level;
     }
     for (const auto& [level, rank] : std::map<int, int>{{6, 6}, {7, 6}, {9, 8}, {16, 12}}) {
@@ -84,7 +92,9 @@ TEST(EndlessData, TheLastRowsServeForEver) {
 TEST(EndlessData, AStageDrawsItsOwnKindsInTheBoardsColours) {
     Random random;
     std::set<char> codes;
-    for (int i = 0; i < 2000; ++i) codes.insert(drawCell(EndlessData::getEndlessTimeTable(3).BubbleRateTable, std::array{'h', 'n'}, random));
+    for (int i = 0; i < 2000; ++i)
+        codes.insert(
+            drawCell(EndlessData::getEndlessTimeTable(3).BubbleRateTable, std::array{'h', 'n'}, random));
     EXPECT_EQ(std::string(codes.begin(), codes.end()), "HNQRUVYhn");
 }
 
@@ -138,7 +148,8 @@ TEST(BossData, OnlyTheSevenBossLevelsHaveARow) {
 TEST(InstructionData, ItemCardsAreBuiltFromTheGoods) {
     TestGame game;
     const InstructionCard card = InstructionData::getBoosterItemTable().at(2);
-    EXPECT_EQ(std::tuple(card.tableType, card.key, card.UnlockLevel), std::tuple(InstructionType::BoosterItem, "JIAWU", 6));
+    EXPECT_EQ(std::tuple(card.tableType, card.key, card.UnlockLevel),
+              std::tuple(InstructionType::BoosterItem, "JIAWU", 6));
     EXPECT_EQ(card.PicturePath, "popUp/item_big_JIAWU.png");
     EXPECT_EQ(card.Word, "Congratulations!\n You have unlocked Bonus Bubbles\n2 free for you!");
 }
@@ -147,14 +158,16 @@ TEST(InstructionData, TutorialsPointAtTheirButtons) {
     TestGame game;
     const auto pointsOf = [](std::string_view key, double screenHeight) {
         std::vector<Vec2> points;
-        for (const TeachStage& stage : InstructionData::getTeachNode(key, screenHeight)) points.push_back(stage.position);
+        for (const TeachStage& stage : InstructionData::getTeachNode(key, screenHeight))
+            points.push_back(stage.position);
         return points;
     };
     EXPECT_THAT(pointsOf("DIANCI", 800), ElementsAre(Vec2(445, 118), Vec2(360, 115), Vec2(470, 380)));
     EXPECT_THAT(pointsOf("JIAWU", 800), ElementsAre(Vec2(350, 285), Vec2(240, 170)));
     EXPECT_THAT(pointsOf("JINZHANGYU", 720), ElementsAre(Vec2(418, 245), Vec2(130, 245), Vec2(240, 130)));
     EXPECT_THAT(pointsOf("COIN", 800), testing::IsEmpty());
-    for (const auto key : InstructionData::getKeys(InstructionType::Teach)) EXPECT_FALSE(pointsOf(key, 800).empty()) << key;
+    for (const auto key : InstructionData::getKeys(InstructionType::Teach))
+        EXPECT_FALSE(pointsOf(key, 800).empty()) << key;
 }
 
 }  // namespace

@@ -15,16 +15,18 @@ constexpr double SHAKE_PULSE = 0.1;
 
 Action jolt(double time, double sideways, double restScale) {
     return spawn(moveBy(time, {sideways, 0}),
-                 sequence(rotateBy(time / 4, SHAKE_TILT), rotateBy(time / 2, -2 * SHAKE_TILT), rotateBy(time / 4, SHAKE_TILT)),
-                 sequence(scaleTo(time / 4, restScale + SHAKE_PULSE), scaleTo(time / 2, restScale - SHAKE_PULSE),
-                          scaleTo(time / 4, restScale)));
+                 sequence(rotateBy(time / 4, SHAKE_TILT), rotateBy(time / 2, -2 * SHAKE_TILT),
+                          rotateBy(time / 4, SHAKE_TILT)),
+                 sequence(scaleTo(time / 4, restScale + SHAKE_PULSE),
+                          scaleTo(time / 2, restScale - SHAKE_PULSE), scaleTo(time / 4, restScale)));
 }
 
 }  // namespace
 
 Action jellyWobble() {
-    return sequence(scaleTo(0.09, 0.8, 1.2), scaleTo(0.10, 1.2, 0.8), scaleTo(0.06, 0.9, 1.1), scaleTo(0.07, 1.1, 0.9),
-                    scaleTo(0.06, 0.95, 1.05), scaleTo(0.07, 1.05, 0.95), scaleTo(0.08, 1));
+    return sequence(scaleTo(0.09, 0.8, 1.2), scaleTo(0.10, 1.2, 0.8), scaleTo(0.06, 0.9, 1.1),
+                    scaleTo(0.07, 1.1, 0.9), scaleTo(0.06, 0.95, 1.05), scaleTo(0.07, 1.05, 0.95),
+                    scaleTo(0.08, 1));
 }
 
 Action idleWobble() {
@@ -37,7 +39,8 @@ Action shake(double restScale) {
     for (int step = 1; step <= SHAKE_STEPS; ++step) {
         time *= SHAKE_QUICKENING;
         const double reach = SHAKE_REACH + SHAKE_WIDENING * step;
-        for (const double sideways : {reach, -reach, -reach, reach}) jolts.push_back(jolt(time, sideways, restScale));
+        for (const double sideways : {reach, -reach, -reach, reach})
+            jolts.push_back(jolt(time, sideways, restScale));
     }
     return sequence(std::move(jolts));
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/action/Scheduler.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> next, Fade newFade) {
     fading = true;
     scene->setRunning(true);
     scene->onEnter();
+    if (fade.seconds <= 0) stepFade(STEP_TIME);
 }
 
 void Stage::clear() {
@@ -59,7 +61,7 @@ void Stage::stepPhysics(double dt) {
 
 void Stage::draw(DrawList& list) const {
     if (!scene) return;
-    if (!fading || fade.seconds <= 0) return scene->drawTree(list);
+    if (!fading) return scene->drawTree(list);
 
     const double progress = 2 * fadeTime / fade.seconds;  // The cover is full at 1.
     const Scene* shown = outgoing || progress < 1 ? outgoing.get() : scene.get();

@@ -10,7 +10,8 @@ constexpr const char* DISABLED_FRAME = "#button_add_2.png";
 
 }  // namespace
 
-ButtonAdd::ButtonAdd(Callback onClick) : ButtonBaseSmall(std::move(onClick)), bg(add<Sprite>({}, ENABLED_FRAME)) {}
+ButtonAdd::ButtonAdd(Callback onClick)
+    : ButtonBaseSmall(std::move(onClick)), bg(add<Sprite>({}, ENABLED_FRAME)) {}
 
 void ButtonAdd::setEnabled(bool value) {
     if (value == enable) return;

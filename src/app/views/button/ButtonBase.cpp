@@ -56,13 +56,15 @@ void ButtonBase::cancelClickAnimation() {
 
 void ButtonBase::releaseClickAnimation() {
     sequenceOnClick.stop();
-    sequenceReleaseClick = run(sequence(springBack(), call(feel.firstClick ? nullptr : onClick), wait(feel.lockTime)));
+    sequenceReleaseClick =
+        run(sequence(springBack(), call(feel.firstClick ? nullptr : onClick), wait(feel.lockTime)));
     douDongAnimation();
     if (feel.firstClick && onClick) onClick();
 }
 
 ButtonBaseGuoDong::ButtonBaseGuoDong(Callback onClick, bool firstClick)
-    : ButtonBase(std::move(onClick), {.lockTime = JELLY_LOCK_TIME, .wobbles = true, .firstClick = firstClick}) {}
+    : ButtonBase(std::move(onClick),
+                 {.lockTime = JELLY_LOCK_TIME, .wobbles = true, .firstClick = firstClick}) {}
 
 ButtonBaseSmall::ButtonBaseSmall(Callback onClick, bool /*firstClick*/)
     : ButtonBase(std::move(onClick), {.lockTime = SMALL_LOCK_TIME}) {}

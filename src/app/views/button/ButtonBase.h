@@ -1,6 +1,6 @@
-// The two feels of a button. Both shrink under the finger, spring back when it leaves, click after a bounce and
-// then refuse touches for a moment. The jelly one also wobbles while it waits. Subclasses add the pictures, and
-// `setTouchEnabled` switches a button off and on.
+// The two feels of a button. Both shrink under the finger, spring back when it leaves, click after a bounce
+// and then refuse touches for a moment. The jelly one also wobbles while it waits. Subclasses add the
+// pictures, and `setTouchEnabled` switches a button off and on.
 #pragma once
 
 #include "app/views/button/ButtonTouch.h"

@@ -23,7 +23,8 @@ ButtonChange<Base>::ButtonChange(ButtonChangeParams given)
     : Base([this] { changeOnClick(); }, given.firstClick), params(std::move(given)), state(getState()) {
     addPiece(*this, params.bgImage, {.scale = params.scale});
     mainImage = this->template add<Sprite>({.at = params.offset, .z = MAIN_ZORDER, .scale = params.scale});
-    attachImage = addPiece(*this, params.attachImage, {.at = params.offset, .z = ATTACH_ZORDER, .scale = params.scale});
+    attachImage =
+        addPiece(*this, params.attachImage, {.at = params.offset, .z = ATTACH_ZORDER, .scale = params.scale});
     setImage();
 }
 

@@ -1,4 +1,5 @@
-// A button with two states, on either base. Given a name, it is the switch of the saved sound or music setting.
+// A button with two states, on either base. Given a name, it is the switch of the saved sound or music
+// setting.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// A tab. It clicks the moment the finger is lifted, with no motion and no lock-out, and its owner says which of
-// its two looks it shows.
+// A tab. It clicks the moment the finger is lifted, with no motion and no lock-out, and its owner says which
+// of its two looks it shows.
 #pragma once
 
 #include <optional>

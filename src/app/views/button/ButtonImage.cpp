@@ -4,7 +4,9 @@ namespace hexwick {
 namespace {
 
 Sprite* addMainImage(Node& button, const ButtonNormalParams& params, Vec2 usualOffset) {
-    return addPiece(button, params.mainImage, {.at = params.offset.value_or(usualOffset), .scale = params.iconScale.value_or(params.scale)});
+    return addPiece(
+        button, params.mainImage,
+        {.at = params.offset.value_or(usualOffset), .scale = params.iconScale.value_or(params.scale)});
 }
 
 }  // namespace
@@ -26,7 +28,9 @@ ButtonNormalSmall::ButtonNormalSmall(const ButtonNormalParams& params)
 ButtonDoubleGuoDong::ButtonDoubleGuoDong(const ButtonDoubleParams& params)
     : ButtonBaseGuoDong(params.onClick, params.firstClick),
       bg(addPiece(*this, params.bgImage, {.scale = params.scale})),
-      firstImage(addPiece(*this, params.firstImage, {.at = params.first, .scale = params.iconScale.value_or(params.scale)})),
-      secondImage(addPiece(*this, params.secondImage, {.at = params.second, .scale = params.iconScale.value_or(params.scale)})) {}
+      firstImage(addPiece(*this, params.firstImage,
+                          {.at = params.first, .scale = params.iconScale.value_or(params.scale)})),
+      secondImage(addPiece(*this, params.secondImage,
+                           {.at = params.second, .scale = params.iconScale.value_or(params.scale)})) {}
 
 }  // namespace hexwick

@@ -1,7 +1,8 @@
-// Buttons made of pictures, each centred on its offset from the button's middle. A picture that isn't named is
-// left out, and `iconScale` follows `scale` unless it is given.
+// Buttons made of pictures, each centred on its offset from the button's middle. A picture that isn't named
+// is left out, and `iconScale` follows `scale` unless it is given.
 //
-//     add<ButtonNormalSmall>({.at = corner}, ButtonNormalParams{.onClick = close, .bgImage = "#button_close.png"});
+//     add<ButtonNormalSmall>({.at = corner}, ButtonNormalParams{.onClick = close, .bgImage =
+//     "#button_close.png"});
 #pragma once
 
 #include <optional>
