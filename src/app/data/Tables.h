@@ -23,7 +23,7 @@ struct EnumTable {
     constexpr Row& operator[](Enum key) { return rows[static_cast<std::size_t>(key)]; }
     constexpr auto begin() const { return rows.begin(); }
     constexpr auto end() const { return rows.end(); }
-    constexpr bool operator==(const EnumTable&) const = default;
+    bool operator==(const EnumTable&) const = default;
 };
 
 /// A short list that can stand inside a row of a constexpr table.

@@ -46,7 +46,13 @@ Picture cutMask(const Picture& source, const Texture::InvertedMask& mask) {
     return cut;
 }
 
+/// SDL keeps its last error for each thread, and frees it only on the threads that it started itself.
+struct ForeignThread {
+    ~ForeignThread() { SDL_TLSCleanup(); }
+};
+
 Picture decode(const Texture* texture) {
+    const ForeignThread thread;
     Picture picture = Picture::load(texture->path);
     return texture->mask ? cutMask(picture, *texture->mask) : std::move(picture);
 }
