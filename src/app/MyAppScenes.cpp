@@ -1,5 +1,6 @@
 // Every change of scene.
 #include "app/MyApp.h"
+#include "app/scenes/PlayLevelScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -22,8 +23,8 @@ void MyApp::enterLevelScene(const LevelSceneParams& /*params*/) {
     enterScene(std::make_unique<Scene>());
 }
 
-void MyApp::enterPlayLevelScene(int /*i*/, const BoosterTable& /*gameBoosterTable*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterPlayLevelScene(int i, const BoosterTable& gameBoosterTable) {
+    enterScene(std::make_unique<PlayLevelScene>(levelData().getLevelTable(i), gameBoosterTable));
 }
 
 void MyApp::enterEndlessScene(const EndlessSceneParams& /*params*/) {

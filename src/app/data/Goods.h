@@ -57,4 +57,9 @@ inline constexpr std::array PLAY_ITEMS{Goods::BAIDA, Goods::ZHADAN, Goods::YULEI
 inline constexpr std::array BOOSTER_ITEMS{Goods::MIAOZHUNXIAN, Goods::SANQIU,     Goods::JIAWU,
                                           Goods::JINZHANGYU,   Goods::DUNZHANGYU, Goods::XINGYUNZHANGYU};
 
+/// The picture of cards and buttons.
+inline std::string getBigPicture(Goods goods) {
+    return "popUp/item_big_" + std::string(GoodsType[goods].Name) + ".png";
+}
+
 }  // namespace hexwick

@@ -25,6 +25,11 @@ struct InstructionCard {
     std::string Title;
     std::string Word;
     std::string BuyInstruction;  ///< The item shop's line, for play items and boosters.
+
+    /// A play item's or a booster's: it comes with two to try, and leads to a tutorial.
+    bool isOfGoods() const {
+        return tableType == InstructionType::PlayItem || tableType == InstructionType::BoosterItem;
+    }
 };
 
 struct TeachStage {

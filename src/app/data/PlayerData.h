@@ -9,12 +9,11 @@
 
 #include "app/data/GameData.h"
 #include "app/data/InstructionData.h"
+#include "app/data/PlayedLevel.h"
 #include "app/data/SaveFile.h"
 
 namespace hexwick {
 
-/// A level's number, or the rush that is played in its place.
-using PlayedLevel = std::variant<int, EndlessMode>;
 using ItemName = std::variant<Goods, Offer>;
 
 struct ItemUseRecord {

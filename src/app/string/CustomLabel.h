@@ -35,6 +35,9 @@ public:
     /// The scale that the label starts with, at which it has its style's size.
     double getFontScale() const { return fontScale; }
 
+    /// Sets it at nine tenths of its width, as most texts on cards are.
+    void narrow() { setScale({0.9 * fontScale, fontScale}); }
+
     /// The widest line by the height of all the lines, in the parent's space.
     Size getTextSize() const { return {textSize.width * getScale().x, textSize.height * getScale().y}; }
 

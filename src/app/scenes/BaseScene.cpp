@@ -1,0 +1,65 @@
+#include "app/scenes/BaseScene.h"
+
+#include "app/views/popUp/BasePopUp.h"
+#include "engine/Engine.h"
+#include "engine/render/FrameCache.h"
+
+namespace hexwick {
+namespace {
+
+/// By then the scene before has gone, and with it its hold on its pictures.
+constexpr double PURGE_DELAY = 1;
+
+}  // namespace
+
+BaseScene::BaseScene() {
+    after(PURGE_DELAY, [] { engine().frames().purge(); });
+    engine().random().seed(engine().clock().now());
+}
+
+void BaseScene::seedFromReversedTime() {
+    std::uint64_t seed = 0;
+    auto time = static_cast<std::uint64_t>(engine().clock().now());
+    for (int digit = 0; digit < 6; ++digit, time /= 10) seed = seed * 10 + time % 10;
+    engine().random().seed(seed);
+}
+
+void BaseScene::addToPopUpTable(PopUp& card) {
+    std::erase_if(popUpTable, [](const Handle<PopUp>& entry) { return !entry; });
+    popUpTable.emplace_back(card);
+}
+
+PopUp* BaseScene::getTopPopUp() const {
+    for (auto entry = popUpTable.rbegin(); entry != popUpTable.rend(); ++entry) {
+        if (*entry) return *entry;
+    }
+    return nullptr;
+}
+
+void BaseScene::onBackKey() {
+    if (backButtonLock) return;
+    if (PopUp* top = getTopPopUp()) return top->close();
+    sceneClose();
+}
+
+void BaseScene::blackLayerStart(int zorder) {
+    if (blackLayer) return;
+    blackLayer = addDim(*this, {}, zorder);
+    blackLayer->setTouchEnabled(true);
+}
+
+void BaseScene::blackLayerClose() {
+    removeIfAny(blackLayer);
+}
+
+void BaseScene::noTouchLayerStart() {
+    if (++noTouchCount > 1) return;
+    noTouchLayer = add<Node>({.at = screenCenter(), .z = NO_TOUCH_ZORDER}, screenSize());
+    noTouchLayer->setTouchEnabled(true);
+}
+
+void BaseScene::noTouchLayerClose() {
+    if (--noTouchCount == 0) noTouchLayer->remove();
+}
+
+}  // namespace hexwick

@@ -1,0 +1,22 @@
+// The plank across the top of a play screen, with its pause button. A child of the scene, at its origin.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace hexwick {
+
+class TopBarBase : public Node {
+public:
+    Node& getPauseButton() const { return *pauseButton; }
+
+protected:
+    explicit TopBarBase(Callback onPause);
+
+    /// The screen point `depth` below the top edge.
+    static Vec2 fromTop(double x, double depth);
+
+private:
+    Handle<Node> pauseButton;
+};
+
+}  // namespace hexwick

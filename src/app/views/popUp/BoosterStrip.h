@@ -1,0 +1,28 @@
+// The boosters of a start card, three to a page between two arrows and two lines. Its origin is the
+// middle of the strip. Owned by the card.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "app/data/BoosterTable.h"
+#include "app/data/PlayedLevel.h"
+#include "engine/scene/Node.h"
+
+namespace hexwick {
+
+class ButtonBoosterItem;
+class SceneHost;
+
+class BoosterStrip final : public Node {
+public:
+    BoosterStrip(SceneHost& scene, std::span<const Goods> boosters);
+
+    /// Spends one of each chosen booster on `level`, and answers which. The caller saves.
+    BoosterTable useBoosterItem(PlayedLevel level) const;
+
+private:
+    std::vector<Handle<ButtonBoosterItem>> gameBoosterItemButtons;
+};
+
+}  // namespace hexwick

@@ -1,0 +1,27 @@
+#include "app/views/popUp/GoalPlate.h"
+
+#include "app/string/CustomLabel.h"
+#include "app/string/LangEx.h"
+#include "engine/scene/Sprite.h"
+
+namespace hexwick {
+namespace {
+
+std::string getGoalSuffix(LevelType type) {
+    return std::to_string(static_cast<int>(Level::getLevelTypeNumber(type))) + ".png";
+}
+
+}  // namespace
+
+std::string getGoalPicture(LevelType type) {
+    return "popUp/choose_level_target_" + getGoalSuffix(type);
+}
+
+GoalPlate::GoalPlate(LevelType type, std::string_view count, std::string_view plate) {
+    add<Sprite>({}, plate);
+    add<Sprite>({.at = {10, 0}}, "#target_white_" + getGoalSuffix(type));
+    add<CustomLabel>({.at = {-45, 0}}, AllFont::Instruction_Small_White, _i18n("Target")).narrow();
+    add<CustomLabel>({.at = {50, 0}}, AllFont::Instruction_Small_White, count).narrow();
+}
+
+}  // namespace hexwick
