@@ -14,7 +14,7 @@ BoosterStrip::BoosterStrip(SceneHost& scene, std::span<const Goods> boosters) {
         Node& cell = scrollItemBar.addCell();
         auto& button = cell.add<ButtonBoosterItem>({.at = cell.getSize().center()}, scene, booster);
         button.add<Node>({}, cell.getSize());  // The whole cell takes its taps.
-        gameBoosterItemButtons.emplace_back(button);
+        gameBoosterItemButtons.push_back(&button);
     }
     add<ButtonArrow>({.at = {-178, 0}}, scrollItemBar, ButtonDirection::LEFT);
     add<ButtonArrow>({.at = {178, 0}}, scrollItemBar, ButtonDirection::RIGHT);

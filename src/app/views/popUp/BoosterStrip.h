@@ -22,7 +22,8 @@ public:
     BoosterTable useBoosterItem(PlayedLevel level) const;
 
 private:
-    std::vector<Handle<ButtonBoosterItem>> gameBoosterItemButtons;
+    /// Not handles: a start card asks for the choice as it is removed, when handles are already empty.
+    std::vector<const ButtonBoosterItem*> gameBoosterItemButtons;
 };
 
 }  // namespace hexwick
