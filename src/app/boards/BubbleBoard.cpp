@@ -1,5 +1,7 @@
 #include "app/boards/BubbleBoard.h"
 
+#include <algorithm>
+
 #include "app/bubbles/Bubble.h"
 #include "engine/Engine.h"
 
@@ -34,6 +36,12 @@ void BubbleBoard::initBubbleTypeTable() {
     }
     bubbleTypeTable = BubbleTypeTable(initialBubbleTypeTable.getLength());
     for (const BubbleTypeCode color : initialBubbleTypeTable) bubbleTypeTable.add(color);
+}
+
+void BubbleBoard::initBubbleTypeTable(std::span<const BubbleTypeCode> colors) {
+    initialBubbleTypeTable = BubbleTypeTable(static_cast<int>(colors.size()));
+    for (const BubbleTypeCode color : colors) initialBubbleTypeTable.add(color);
+    initBubbleTypeTable();
 }
 
 void BubbleBoard::initSpecialBubble(const RowColTable& cells) {
@@ -79,6 +87,11 @@ void BubbleBoard::removeBubbleInRemoveTable(const RowColTable& cells, RemoveQueu
     for (const RowCol cell : cells) removeBubble(cell, queue);
 }
 
+bool BubbleBoard::isFilledWith(const RowColTable& cells, BubbleTypeCode code) const {
+    return std::ranges::all_of(
+        cells, [&](RowCol cell) { return gameTable.contains(cell) && gameTable[cell].value == code; });
+}
+
 void BubbleBoard::destoryBubble(RowCol cell) {
     if (!gameTable.isOccupied(cell)) return;
     removeIfAny(takeAttach(cell));
@@ -110,6 +123,11 @@ void BubbleBoard::dropUnrootBubble(bool drop) {
 
 void BubbleBoard::dropAllTheBubble() {
     for (const RowCol cell : gameTable.list(Cells::Occupied)) addToMyDropTable(cell, DOWN);
+}
+
+double BubbleBoard::removeAnimation() {
+    remove();
+    return 0;
 }
 
 void BubbleBoard::removeOutSideBubble(RowColTable cells, bool (*checkHitWall)(Vec2)) {

@@ -6,6 +6,7 @@
 // the frame step in BubbleBoardFrame.cpp.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "app/boards/BoardQueues.h"
@@ -25,6 +26,8 @@ public:
     /// How much of the goal is done.
     virtual int checkTarget() const = 0;
     void dropAllTheBubble();
+    /// A rush is done with the board: it leaves the scene. Answers the seconds that this takes.
+    virtual double removeAnimation();
 
     // ---- For the shot flight and the aim line, in screen points
 
@@ -78,6 +81,8 @@ protected:
 
     /// Whether a probe in this band is tested at all.
     virtual bool detectOnBoard(ProbeBand /*band*/) const { return true; }
+    /// Whether a shot may come to rest in this empty cell.
+    virtual bool canLandIn(RowCol /*cell*/) const { return true; }
     /// The empty cells in which a shot can stick to the ceiling.
     virtual RowColTable getTopPutTable() const;
     /// Whether the every-turn creatures of this row act.
@@ -101,11 +106,15 @@ protected:
     void layBubble(RowCol cell, BubbleTypeCode code);
     /// Starts both colour sets from the colours that were laid, or from all seven if none was.
     void initBubbleTypeTable();
+    /// Starts them from the colours that a generated board has drawn.
+    void initBubbleTypeTable(std::span<const BubbleTypeCode> colors);
     /// Gives every-turn bubbles, poison and starfish their start, once the colour sets exist.
     void initSpecialBubble(const RowColTable& cells);
 
     // ---- Tools for the goal boards
 
+    /// Whether every one of these cells holds `code`.
+    bool isFilledWith(const RowColTable& cells, BubbleTypeCode code) const;
     /// Takes a bubble and its rider away at once, without effect or points.
     void destoryBubble(RowCol cell);
     /// Pops the bubbles of `cells` whose screen position `checkHitWall`, and drops what hung on them.
@@ -116,6 +125,8 @@ protected:
     /// Has the goal counted and, while it is open, the launcher's colours checked.
     void updateGoal();
 
+    /// Puts an even number of empty rows above the first. Nothing moves, but all is renumbered.
+    void insertRowsOnTop(int rows);
     void updateLastRow();
     /// Scrolls so that the lowest row keeps its height, now that it has moved from `previousRow`.
     void followLastRow(int previousRow);

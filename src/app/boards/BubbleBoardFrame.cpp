@@ -34,6 +34,19 @@ void BubbleBoard::checkLastRowAndMoveDown() {
     followLastRow(previousRow);
 }
 
+// Those that have left their cells are renumbered too: a bubble in a queue has yet to tell its neighbours.
+void BubbleBoard::insertRowsOnTop(int rows) {
+    const auto lowered = [rows](RowCol cell) { return RowCol{cell.row + rows, cell.col}; };
+    for (Piece* piece : findAll<Piece>(batch)) {
+        if (const auto cell = piece->getCell()) piece->setCell(lowered(*cell));
+    }
+    for (Attachment* attach : findAll<Attachment>(batch)) attach->setCell(lowered(attach->getCell()));
+    std::erase_if(everyTurnAttachTable, [](const Handle<Attachment>& attach) { return !attach; });
+    emptyPutTable = {};
+    gameTable.insertRowsOnTop(rows);
+    currentLastRow += rows;
+}
+
 // An empty board keeps the row it had, and so stays where it is.
 void BubbleBoard::updateLastRow() {
     for (int row = gameTable.getRowCount(); row >= 1; --row) {

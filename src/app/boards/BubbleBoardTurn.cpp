@@ -30,7 +30,7 @@ RowColTable BubbleBoard::getTopPutTable() const {
 std::optional<RowCol> BubbleBoard::findNearest(const RowColTable& cells, Vec2 point, double reach) const {
     std::optional<RowCol> nearest;
     for (const RowCol cell : cells) {
-        if (const double gap = distance(getScreenPosition(cell), point); gap < reach) {
+        if (const double gap = distance(getScreenPosition(cell), point); gap < reach && canLandIn(cell)) {
             reach = gap;
             nearest = cell;
         }
@@ -40,7 +40,7 @@ std::optional<RowCol> BubbleBoard::findNearest(const RowColTable& cells, Vec2 po
 
 std::optional<RowCol> BubbleBoard::getPutPosition(Vec2 probe, RowCol hit) const {
     const RowColTable beside = gameTable.getAroundTableOne(hit, Cells::Empty);
-    if (!beside.isEmpty()) return findNearest(beside, probe, std::numeric_limits<double>::infinity());
+    if (const auto cell = findNearest(beside, probe, std::numeric_limits<double>::infinity())) return cell;
     return findNearest(gameTable.getAroundTableTwo(hit, Cells::Empty), probe, LAST_RESORT_REACH);
 }
 

@@ -38,11 +38,6 @@ void HangingBoard::initialBoard() {
     initSpecialBubble(gameTable.list(Cells::Occupied));
 }
 
-bool HangingBoard::isFilledWith(const RowColTable& cells, BubbleTypeCode code) const {
-    return std::ranges::all_of(
-        cells, [&](RowCol cell) { return gameTable.contains(cell) && gameTable[cell].value == code; });
-}
-
 double HangingBoard::getSlideSpeed() const {
     if (additionalCol == 0) return 0;
     return isMovingRight ? MOVE_SPEED : -MOVE_SPEED;

@@ -26,9 +26,6 @@ protected:
     /// The width of each margin, in columns.
     int getAdditionalCol() const { return additionalCol; }
 
-    /// Whether every one of these cells holds `code`.
-    bool isFilledWith(const RowColTable& cells, BubbleTypeCode code) const;
-
 private:
     void onMoveUpdate(double dt) final;
     void myConstantMove(double dt);

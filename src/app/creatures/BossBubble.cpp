@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/model/AnimationFrame.h"
+#include "app/model/Motions.h"
 #include "app/play/Footprint.h"
 #include "app/play/PlayScene.h"
 #include "app/utils/AudioEx.h"
@@ -15,11 +16,6 @@ constexpr int DYING_ZORDER = 1300;
 constexpr int SLASH_ZORDER = 1500;
 constexpr int SLASH_FRAMES = 4;
 constexpr double SLASH_FRAME_TIME = 0.15;
-
-Action flyOff() {
-    const Vec2 corner{engine().random().sign() < 0 ? 10 : CONFIG_SCREEN_WIDTH - 10, 750};
-    return spawn(moveTo(1, corner), rotateBy(1, 1080), scaleTo(1, 0.1));
-}
 
 }  // namespace
 
@@ -50,7 +46,8 @@ void BossBubble::startRemoveAnimation(PlayScene& scene, Callback onSlashed, Call
                                                             .position = getPosition(),
                                                             .zorder = SLASH_ZORDER});
     run(sequence(wait(SLASH_FRAMES * SLASH_FRAME_TIME), call(std::move(onSlashed)),
-                 call([this] { dropCoral(*getParent()); }), flyOff(), call(std::move(onGone)), removeSelf()));
+                 call([this] { dropCoral(*getParent()); }), spinAway(engine().random()),
+                 call(std::move(onGone)), removeSelf()));
 }
 
 void BossBubble::dropCoral(Node& scene) {

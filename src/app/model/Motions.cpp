@@ -1,5 +1,8 @@
 #include "app/model/Motions.h"
 
+#include "config.h"
+#include "engine/core/Random.h"
+
 namespace hexwick {
 namespace {
 
@@ -43,6 +46,11 @@ Action shake(double restScale) {
             jolts.push_back(jolt(time, sideways, restScale));
     }
     return sequence(std::move(jolts));
+}
+
+Action spinAway(Random& random) {
+    const Vec2 corner{random.sign() < 0 ? 10 : CONFIG_SCREEN_WIDTH - 10, 750};
+    return spawn(moveTo(1, corner), rotateBy(1, 1080), scaleTo(1, 0.1));
 }
 
 Action stampIn(double seconds, double scale) {

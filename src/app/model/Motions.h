@@ -5,6 +5,8 @@
 
 namespace hexwick {
 
+class Random;
+
 /// Squashes and stretches like a jelly for 0.53 s, and ends at scale 1.
 Action jellyWobble();
 
@@ -14,6 +16,9 @@ Action idleWobble();
 /// Throws the node from side to side, ever faster and wider, for half a second. It pulses around `restScale`
 /// and ends where it began.
 Action shake(double restScale = 1);
+
+/// How a beaten boss leaves: it whirls off, shrinking, to one of the upper corners.
+Action spinAway(Random& random);
 
 /// For a node that starts large and transparent: it comes down to `scale` as it fades in.
 Action stampIn(double seconds = 0.3, double scale = 1);

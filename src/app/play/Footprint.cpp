@@ -1,5 +1,7 @@
 #include "app/play/Footprint.h"
 
+#include <set>
+
 #include "app/play/Hex.h"
 
 namespace hexwick {
@@ -27,6 +29,22 @@ RowColTable getFootprintCells(Footprint shape, RowCol first) {
         const RowCol start = offsetCell(first, down++, lengths.front() - length);
         for (int i = 0; i < length; ++i) cells.addWithoutCheck({start.row, start.col + i});
     }
+    return cells;
+}
+
+RowColTable getRingCells(const RowColTable& block, int ring) {
+    RowColTable inside = block;
+    for (int inner = 1; inner < ring; ++inner) inside.addTable(getRingCells(inside, 1));
+
+    std::set<std::pair<int, int>> touching;
+    for (const RowCol cell : inside) {
+        for (const Direction direction : DIRECTIONS) {
+            const RowCol next = neighbour(cell, direction);
+            if (!inside.check(next)) touching.emplace(next.row, next.col);
+        }
+    }
+    RowColTable cells;
+    for (const auto& [row, col] : touching) cells.addWithoutCheck({row, col});
     return cells;
 }
 

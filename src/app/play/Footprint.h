@@ -16,4 +16,8 @@ enum class Footprint {
 /// In reading order. They may lie outside any board.
 RowColTable getFootprintCells(Footprint shape, RowCol first);
 
+/// Ring 1 is the layer of cells that touch `block`, and each further ring lies around the last. Likewise in
+/// reading order, and on no particular board.
+RowColTable getRingCells(const RowColTable& block, int ring);
+
 }  // namespace hexwick

@@ -23,6 +23,11 @@ Vec2 Grid::getCenter(RowCol cell) const {
     return origin + Vec2{columns * CELL_PITCH, (1 - cell.row) * ONE_ROW_HEIGHT};
 }
 
+void Grid::insertRowsOnTop(int rows) {
+    cells.insert(cells.begin(), static_cast<std::size_t>(rows * maxCol), {});
+    origin.y += rows * ONE_ROW_HEIGHT;
+}
+
 bool Grid::isKept(RowCol cell, Cells which) const {
     return contains(cell) &&
            (which == Cells::Any || (*this)[cell].isOccupied() == (which == Cells::Occupied));

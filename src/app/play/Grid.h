@@ -2,6 +2,7 @@
 // groups, and what hangs on a root. Points are in the space of the board's batch. Owned by its board.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct CellBox {
 
     constexpr bool contains(RowCol cell) const {
         return cell.row >= firstRow && cell.row <= lastRow && cell.col >= firstCol && cell.col <= lastCol;
+    }
+
+    /// Grows to hold `cell`. A box starts empty.
+    constexpr void include(RowCol cell) {
+        if (lastRow < firstRow) *this = {cell.row, cell.row, cell.col, cell.col};
+        *this = {std::min(firstRow, cell.row), std::max(lastRow, cell.row), std::min(firstCol, cell.col),
+                 std::max(lastCol, cell.col)};
     }
 };
 
@@ -54,10 +62,14 @@ public:
 
     /// False outside the board.
     bool isOccupied(RowCol cell) const { return contains(cell) && (*this)[cell].isOccupied(); }
+    bool isKept(RowCol cell, Cells which) const;
     Vec2 getCenter(RowCol cell) const;
 
-    /// Appends an empty row.
-    void addNewRow() { cells.resize(cells.size() + static_cast<std::size_t>(maxCol)); }
+    /// Appends empty rows, or lets the lowest ones go.
+    void setRowCount(int rows) { cells.resize(static_cast<std::size_t>(rows * maxCol)); }
+    void addNewRow() { setRowCount(getRowCount() + 1); }
+    /// Puts an even number of empty rows above the first. Every cell keeps its centre under its new number.
+    void insertRowsOnTop(int rows);
 
     /// Row by row from the top, each from the left.
     RowColTable list(Cells which) const { return list({1, getRowCount(), 1, maxCol}, which); }
@@ -82,7 +94,6 @@ public:
 
 private:
     std::size_t indexOf(RowCol cell) const;
-    bool isKept(RowCol cell, Cells which) const;
     void flood(RowCol cell, std::vector<bool>& reached, const auto& joins, const auto& visit) const;
 
     std::vector<GameTableCell> cells;

@@ -13,8 +13,8 @@
 namespace hexwick {
 
 /// The screen height at which a board hangs, and at which a shot turns back where none does.
-inline double getCeilingLine() {
-    return screenSize().height - BUBBLE_TOP_POSITION_OFF - BUBBLE_LENGTH;
+inline double getCeilingLine(double screenHeight = screenSize().height) {
+    return screenHeight - BUBBLE_TOP_POSITION_OFF - BUBBLE_LENGTH;
 }
 
 enum class BoardFlag {
