@@ -1,0 +1,234 @@
+// The generated boards of the three rushes.
+#include "app/boardEndless/BoardEndless.h"
+#include "app/boardEndless/BubbleBoardEndlessBoss.h"
+#include "app/boardEndless/BubbleBoardEndlessDuo.h"
+#include "app/creatures/BigBossBubble.h"
+#include "app/utils/AudioEx.h"
+#include "play/Play.h"
+
+namespace hexwick {
+namespace {
+
+constexpr int SEEDS = 60;
+
+Grid toGrid(const Layout& layout) {
+    Grid grid(BUBBLE_MAX_ROW);
+    for (const RowCol cell : grid.list(Cells::Any)) grid[cell].value = layout.at(cell.row, cell.col);
+    return grid;
+}
+
+void expectHangsFromItsTop(const Layout& layout) {
+    const Grid grid = toGrid(layout);
+    EXPECT_TRUE(grid.findUnrooted(grid.list({1, 1, 1, BUBBLE_MAX_COL}, Cells::Any)).isEmpty());
+    for (int row = 2; row <= BUBBLE_MAX_ROW; row += 2)
+        EXPECT_EQ(layout.at(row, BUBBLE_MAX_COL), Level::EMPTY);
+}
+
+int getLastRow(const BubbleBoard& board) {
+    const RowColTable cells = board.getGameBoard().list(Cells::Occupied);
+    return cells[cells.getLength() - 1].row;
+}
+
+/// Lets every bubble from `row` down fall, as a turn might.
+void cutFrom(Play& play, int row) {
+    const Grid& grid = play.board().getGameBoard();
+    for (const RowCol cell : grid.list({row, grid.getRowCount(), 1, grid.getMaxCol()}, Cells::Occupied))
+        play.board().addToMyDropTable(cell, DOWN);
+    play.board().updateState();
+}
+
+void expectLastRowInPlace(const BubbleBoard& board) {
+    EXPECT_NEAR(board.getScreenPosition({getLastRow(board), 1}).y,
+                Frame::getHome({INITIAL_ROW, 1}, screenSize().height).y, 0.01);
+}
+
+TEST(Generators, ABossFieldHangsTogetherAndKeepsItsRunsShort) {
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        Random random(seed);
+        const int level = seed % 15 + 1;
+        const GeneratedBossLevel made = generateBossLevel(level, random);
+        expectHangsFromItsTop(made.field);
+        const bool isHexagon = BossData::isHexgonBoss(made.fight->BossTable[0].BossType);
+        EXPECT_EQ(std::ranges::count(made.lair, Level::BUBBLE_SPE_BOSS), isHexagon ? 7 : 10);
+
+        // A run is what a cell reaches through like cells that were drawn before it.
+        const Grid grid = toGrid(made.field);
+        for (const RowCol cell : grid.list(Cells::Occupied)) {
+            if (!Level::isNormalBubble(grid[cell].value)) continue;
+            RowColTable run{cell};
+            for (int i = 0; i < run.getLength(); ++i) {
+                for (const Direction way : {Direction::TOPLEFT, Direction::TOPRIGHT, Direction::LEFT}) {
+                    const RowCol next = neighbour(run[i], way);
+                    if (made.field.at(next.row, next.col) == grid[cell].value) run.add(next);
+                }
+            }
+            ASSERT_LE(run.getLength(), EndlessData::getEndlessBossTable(level).MaxSame);
+        }
+    }
+}
+
+TEST(Generators, AStageHangsTogetherAndEndsInAFullEvenRow) {
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        Random random(seed);
+        const EndlessTimeStage& stage = EndlessData::getEndlessTimeTable(seed % 16 + 1);
+        const Layout layout = generateStage(stage, std::array{'h', 'j', 'm'}, random);
+        expectHangsFromItsTop(layout);
+        EXPECT_FALSE(isOddRow(stage.Row));
+        EXPECT_EQ(toGrid(layout).list({stage.Row, BUBBLE_MAX_ROW, 1, 11}, Cells::Occupied).getLength(), 10);
+    }
+}
+
+// ---- Time rush
+
+TEST(TimeRush, GrowsAtTheTopAndReportsTheStageOfItsLowestRow) {
+    Play play;
+    int stage = 0;
+    play.start(BoardEndless::make(play.scene, EndlessMode::TIMERUSH, 1, [&](int now) { stage = now; }));
+    expectLastRowInPlace(play.board());
+
+    struct Step {
+        int cut, lastRow, stage;
+    };
+    for (const Step step : {Step{19, 34, 1}, {20, 19, 1}, {17, 32, 2}, {1, 32, 4}}) {
+        cutFrom(play, step.cut);
+        play.runFor(8);
+        EXPECT_EQ(getLastRow(play.board()), step.lastRow);
+        EXPECT_EQ(stage, step.stage);
+        expectLastRowInPlace(play.board());
+    }
+    EXPECT_EQ(play.target(), 0);
+}
+
+TEST(TimeRush, RenumbersEvenTheBubblesThatWaitToPop) {
+    Play play;
+    play.start(BoardEndless::make(play.scene, EndlessMode::TIMERUSH, 1));
+    const RowColTable row = play.board().getGameBoard().list({20, 20, 1, 10}, Cells::Occupied);
+    const Piece* last = play.board().getGameBoard()[{20, 10}].bubble;
+    play.board().removeBubbleInRemoveTable(row, RemoveQueue::NoScore);
+    cutFrom(play, 19);
+    play.step();
+    EXPECT_EQ(last->getCell(), (RowCol{36, 10}));
+}
+
+TEST(TimeRush, KeepsItsCellsItsColoursAndItsSizeThroughManyStages) {
+    Play play;
+    play.start(BoardEndless::make(play.scene, EndlessMode::TIMERUSH, 1));
+    const BubbleTypeTable first = play.board().getInitialBubbleTypeTable();
+    const Grid& grid = play.board().getGameBoard();
+    for (int stage = 2; stage <= 30; ++stage) {
+        cutFrom(play, 18);
+        play.runFor(6);
+        int pieces = 0;
+        for (const RowCol cell : grid.list(Cells::Occupied)) {
+            ASSERT_EQ(grid[cell].bubble->getCell(), cell);
+            ASSERT_LT(distance(grid[cell].bubble->getPosition(), grid.getCenter(cell)), BUBBLE_LENGTH);
+            ASSERT_TRUE(!grid[cell].attach || grid[cell].attach->getCell() == cell);
+            pieces += grid[cell].attach ? 2 : 1;
+        }
+        ASSERT_EQ(std::ssize(play.board().getBatch().getChildren()), pieces);
+        ASSERT_LE(grid.getRowCount(), 36);
+    }
+    EXPECT_THAT(play.board().getInitialBubbleTypeTable(),
+                testing::ElementsAre(first[0], first[1], first[2], testing::_, testing::_));
+}
+
+// ---- Boss rush
+
+struct BossRush : Play {
+    explicit BossRush(GeneratedBossLevel level) {
+        start(std::make_unique<BubbleBoardEndlessBoss>(scene, std::move(level)));
+        runFor(1.1);
+    }
+    BubbleBoardEndlessBoss& rush() const { return static_cast<BubbleBoardEndlessBoss&>(board()); }
+    const BigBossBubble& boss() const { return *rush().getBosses().at(0); }
+};
+
+GeneratedBossLevel drawBossLevel() {
+    Random random;
+    return generateBossLevel(1, random);
+}
+
+TEST(BossRush, GoesFromItsFieldToItsFight) {
+    BossRush play(drawBossLevel());
+    expectLastRowInPlace(play.board());
+    cutFrom(play, 32);
+    play.board().removeBubble(Frame::CENTER, RemoveQueue::Scored);
+    play.settle();
+    expectLastRowInPlace(play.board());
+    EXPECT_TRUE(play.scene.touchesOn);
+
+    cutFrom(play, 31);
+    play.runFor(2.9);
+    EXPECT_FALSE(play.scene.touchesOn || play.rush().isOnBoss());
+    EXPECT_LE(getLastRow(play.board()), 15);
+    play.runFor(0.2);
+    EXPECT_TRUE(play.scene.touchesOn && play.rush().isOnBoss());
+    EXPECT_NEAR(play.board().getBatch().getPosition().y, Frame::getHome({5, 6}, screenSize().height).y, 0.01);
+    EXPECT_EQ(play.board().getTopPosition(), std::nullopt);
+
+    for (int health = 4; health > 0; --health) {
+        EXPECT_EQ(play.target(), 0);
+        ASSERT_EQ(play.boss().getHeath(), health);
+        play.board().removeBubble(Frame::CENTER, RemoveQueue::Scored);
+        play.board().updateState();
+    }
+    EXPECT_EQ(play.target(), 1);
+}
+
+TEST(BossRush, NoShotInTheFieldSticksOutOfTheScreenOrCountsForASpell) {
+    GeneratedBossLevel level = drawBossLevel();
+    level.field = Layout("hN;hN;hN;hN;hN;hN;hN;hN;hN;hN;j");
+    level.fieldRows = 11;
+    BossRush play(level);
+    const Vec2 atTheWall{BUBBLE_LENGTH, play.board().getScreenPosition({32, 6}).y};
+    EXPECT_EQ(play.board().getPutPosition(atTheWall, {31, 6}), (RowCol{32, 6}));
+    for (int turn = 0; turn < 8; ++turn) play.land(turn % 2 == 0 ? 'k' : 'm', {31, 7 + turn});
+    EXPECT_EQ(play.countPlayed(AudioSoundName::bigBossSkill), 0);
+}
+
+TEST(BossRush, NoBossEverTouchesAnEdgeLine) {
+    const Grid frame = Frame::makeGrid();
+    for (int index = 1; const BossDataRow* row = BossData::getEndlessBossTable(index); ++index) {
+        const bool isHexagon = BossData::isHexgonBoss(row->BossTable[0].BossType);
+        const double reach = distance({}, frame.getCenter(isHexagon ? RowCol{11, 12} : RowCol{13, 11}));
+        for (const double height : {720, 1067}) {
+            FrameMotion motion(row->RotateTable, row->MoveTable);
+            Vec2 place = Frame::getHome({5, 6}, height);
+            for (int step = 0; step < 60 * 60; ++step) {
+                place += motion.step(1.0 / 60);
+                ASSERT_FALSE(Frame::checkHitWall(place + Vec2{reach, reach}, height) ||
+                             Frame::checkHitWall(place - Vec2{reach, reach}, height))
+                    << "row " << index;
+            }
+        }
+    }
+}
+
+// ---- Duo rush
+
+TEST(DuoRush, AWheelTurnsToItsPatternAndLeavesWhenItsHubHasFaded) {
+    Play play;
+    const GeneratedDuoLevel level{{.gameBubbleTable = Layout("N;N;N;N;NNNNNuh")}, {{30, 0, 5}, {0, -12, 5}}};
+    play.start(std::make_unique<BubbleBoardEndlessDuo>(play.scene, level));
+    for (const double angle : {150, 0, 150}) {
+        play.runFor(5);
+        EXPECT_NEAR(play.board().getBatch().getRotation(), angle, 3);
+    }
+    play.runFor(play.board().removeAnimation() + 0.05);
+    EXPECT_EQ(play.scene.getBoard(), nullptr);
+}
+
+TEST(DuoRush, AWheelHasTheColoursOfItsLevel) {
+    Play play;
+    for (int level = 1; level <= 15; ++level) {
+        play.start(BoardEndless::make(play.scene, EndlessMode::DUORUSH, level));
+        Random random;
+        EXPECT_LE(play.board().getInitialBubbleTypeTable().getLength(),
+                  EndlessData::getEndlessDuoTable(std::min(level, 12), random).BubbleType);
+        EXPECT_EQ(play.target(), 0);
+        play.board().remove();
+    }
+}
+
+}  // namespace
+}  // namespace hexwick

@@ -1,0 +1,238 @@
+// The floating boards: the frame and its motion, the rudder, the big bosses and their spells.
+#include "app/boards/BubbleBoardBigBoss.h"
+#include "app/creatures/BigBossBubble.h"
+#include "app/items/Item.h"
+#include "app/utils/AudioEx.h"
+#include "play/Play.h"
+
+namespace hexwick {
+namespace {
+
+constexpr double DT = 1.0 / 60;
+
+Layout parse(std::string text) {
+    std::ranges::replace(text, '.', Level::EMPTY);
+    return Layout(text);
+}
+
+TEST(Frame, KeepsEveryCellWhereTheLayoutHasIt) {
+    const Grid frame = Frame::makeGrid();
+    for (const RowCol center : {RowCol{5, 6}, RowCol{6, 5}}) {
+        for (const RowCol cell : frame.list(Cells::Any)) {
+            const Vec2 hung = Frame::getHome(Frame::toLayoutCell(cell, center), 800);
+            ASSERT_LT(distance(Frame::getHome(center, 800) + frame.getCenter(cell), hung), 1e-6);
+        }
+    }
+}
+
+TEST(Frame, FindsItsCentre) {
+    EXPECT_EQ(Frame::findMiddle(parse(".;.;.h;.;.;.;.;........h")), (RowCol{6, 6}));
+    EXPECT_EQ(Frame::findHub(parse("u;.;..u.u")), (RowCol{3, 3}));
+    EXPECT_EQ(Frame::findHub(parse("h")), std::nullopt);
+}
+
+TEST(FrameMotion, APushDiesAwayShortOfItsFullAngle) {
+    FrameMotion motion({.RotateFlag = true, .RotateRate = 45});
+    motion.push({{-100, 0}, {0, 800}}, {});
+    EXPECT_NEAR(motion.getTurningSpeed(), 108, 1e-6);
+    for (int frame = 0; frame < 200; ++frame) motion.step(DT);
+    EXPECT_NEAR(motion.getRotation(), 60 - 0.1 / 0.03, 0.11);
+    EXPECT_EQ(motion.getTurningSpeed(), 0);
+}
+
+TEST(FrameMotion, TravelsItsLegsAndComesHome) {
+    FrameMotion motion({}, {true, 40, {{65, 0}, {-65, 0}}});
+    Vec2 place;
+    for (const double end : {65, 0}) {
+        for (int frame = 0; frame < 98; ++frame) place += motion.step(DT);
+        EXPECT_NEAR(place.x, end, 1e-6);
+    }
+    EXPECT_EQ(motion.getVelocity(), (Vec2{40, 0}));
+}
+
+// ---- The rudder
+
+const std::string ABOVE_HUB = ".;.;.;.;";
+
+TEST(Rudder, IsWonWhenTheHubIsBareAndGivesItUpOnlyThen) {
+    Play play{ABOVE_HUB + ".....uhhj", LevelType::Rotating};
+    EXPECT_FALSE(play.board().removeBubble(Frame::CENTER, RemoveQueue::Scored));
+    EXPECT_EQ(play.target(), 0);
+    play.land('h', {12, 12});
+    EXPECT_EQ(play.target(), 1);
+    EXPECT_EQ(play.scene.dropped, "j");
+
+    play.board().dropAllTheBubble();
+    play.settle();
+    EXPECT_EQ(play.countPlayed(AudioSoundName::targetCollect), 1);
+    EXPECT_EQ(play.scene.dropped, "j");
+}
+
+TEST(Rudder, TurnsAwayFromAShotAndIsHitWhereItNowStands) {
+    Play play{ABOVE_HUB + ".....uhj", LevelType::Rotating};
+    const Vec2 before = play.board().getScreenPosition({11, 13});
+    play.land('k', {12, 13});
+    EXPECT_LT(play.board().getBatch().getRotation(), -50);
+    EXPECT_EQ(play.board().detectOnHit(before), std::nullopt);
+    EXPECT_EQ(play.board().detectOnHit(play.board().getScreenPosition({11, 13})), (RowCol{11, 13}));
+}
+
+TEST(Rudder, BurstsWhatItSwingsOntoAnEdgeLineButForElectricBubbles) {
+    Play play{".;.;...Qjuhk", LevelType::RotatingConstant};
+    play.scene.combo = 1;
+    play.runFor(12);
+    EXPECT_NEAR(play.board().getBatch().getRotation(), 360, 1);
+    EXPECT_EQ(play.rows(), ";;;;;;;;;;........Qjuh");
+    EXPECT_EQ(play.score(), 10);
+}
+
+// ---- Big bosses
+
+const std::string HEXAGON = ".;.;.;....vv;....vvvhj;....vv;.";
+
+/// A fight to a row of the test's own.
+class Arena final : public BubbleBoardBigBoss_Base {
+public:
+    Arena(PlayScene& scene, const BossDataRow& row, const std::string& text)
+        : BubbleBoardBigBoss_Base(scene, row), layout(parse(text)) {}
+
+    void initialBoard() override {
+        layAround(layout, {5, 6});
+        addBigBossBubbles();
+        initBubbleTypeTable(std::array{'h', 'j'});
+        initialBoss();
+    }
+
+private:
+    Layout layout;
+};
+
+struct Fight : Play {
+    explicit Fight(const BossDataRow& fight, const std::string& layout = HEXAGON) : row(fight) {
+        start(std::make_unique<Arena>(scene, row, layout));
+    }
+
+    const BigBossBubble& boss() const { return *static_cast<Arena&>(board()).getBosses().at(0); }
+    void hit() { land(boss().getBossBubbleValue(), {11, 9}); }
+    /// A turn that leaves the board as it was.
+    void pass() {
+        put('k', {11, 15});
+        board().removeBubble({11, 15}, RemoveQueue::NoScore);
+    }
+    int count(bool (*isKind)(BubbleTypeCode)) const {
+        return static_cast<int>(std::ranges::count_if(rows(), isKind));
+    }
+
+    BossDataRow row;
+};
+
+TEST(BigBoss, ItsColourHurtsItOnceAndAnyOtherMakesItLaugh) {
+    Fight fight({.BossTable = {{1, 3}}});
+    const BubbleTypeCode first = fight.boss().getBossBubbleValue();
+    fight.land(first, {10, 9});  // Beside two of its cells.
+    EXPECT_EQ(fight.boss().getHeath(), 2);
+    EXPECT_NE(fight.boss().getBossBubbleValue(), first);
+    EXPECT_FALSE(fight.board().getGameBoard().isOccupied({10, 9}));
+    EXPECT_EQ(fight.score(), 0);
+
+    fight.land(first, {10, 9});
+    EXPECT_EQ(fight.boss().getHeath(), 2);
+    EXPECT_EQ(fight.boss().getBossBubbleValue(), first);
+    EXPECT_TRUE(fight.board().getGameBoard().isOccupied({10, 9}));
+    EXPECT_EQ(fight.countPlayed(AudioSoundName::bigBossMaleLaugh), 2);
+}
+
+TEST(BigBoss, AJokerOrABombHurtsItOnceWithoutALaugh) {
+    for (const ItemType item : {ItemType::BAIDA, ItemType::ZHADAN}) {
+        Fight fight({.BossTable = {{3, 3}}});
+        fight.put(Item::make(item), {10, 9});
+        fight.settle();
+        EXPECT_EQ(fight.boss().getHeath(), 2);
+        EXPECT_EQ(fight.countPlayed(AudioSoundName::bigBossFemaleLaugh), 1);
+        EXPECT_FALSE(fight.board().getGameBoard().isOccupied({10, 9}));
+    }
+}
+
+TEST(BigBoss, ItsColourStaysInPlayWhenNoBubbleHasIt) {
+    Fight fight({.BossTable = {{1, 3}}}, ".;.;.;....vv;....vvv;....vv");
+    fight.hit();
+    EXPECT_THAT(fight.board().getBubbleTypeTable(), testing::ElementsAre(fight.boss().getBossBubbleValue()));
+}
+
+TEST(BigBoss, ItsDeathFlingsItsRingAndSparesWhatHangsOnAnother) {
+    Fight fight({.BossTable = {{1, 1}, {2, 1}}}, ".;.;.;.vv...vv;.vvvhjvvv;.vv...vv;..k;.m");
+    fight.land(fight.boss().getBossBubbleValue(), {9, 8});
+    EXPECT_EQ(fight.target(), 1);
+    EXPECT_EQ(fight.rows(), ";;;;;;;;;...........vv;..........jvvv;...........vv");
+    ASSERT_EQ(fight.scene.dropped.substr(0, 3), "mkh");
+    EXPECT_EQ(fight.scene.dropDirections[0], DOWN);
+    EXPECT_GT(fight.scene.dropDirections[2].value().x, 0);
+}
+
+TEST(BigBoss, ItsDeathMayOutlastItsBoard) {
+    Fight fight({.BossTable = {{1, 1}}});
+    fight.put(fight.boss().getBossBubbleValue(), {11, 9});
+    EXPECT_EQ(fight.target(), 1);
+    fight.board().removeAnimation();
+    EXPECT_EQ(findAll<BigBossBubble>(fight.scene).size(), 1U);
+    fight.settle();
+    EXPECT_TRUE(findAll<BigBossBubble>(fight.scene).empty());
+}
+
+TEST(BigBoss, RingsAreTheLayersAroundItsFootprint) {
+    const RowColTable triangle = getFootprintCells(Footprint::Triangle, {10, 9});
+    const RowColTable inner{{9, 9},   {9, 10}, {9, 11},  {9, 12},  {9, 13},  {10, 8},  {10, 13}, {11, 9},
+                            {11, 13}, {12, 9}, {12, 12}, {13, 10}, {13, 12}, {14, 10}, {14, 11}};
+    EXPECT_EQ(getRingCells(triangle, 1), inner);
+    EXPECT_EQ(getRingCells(triangle, 2).getLength(), 21);
+    EXPECT_EQ(getRingCells(getFootprintCells(Footprint::Hexagon, {9, 9}), 2).getLength(), 18);
+}
+
+TEST(Spell, IsCastAfterItsDelayAndThenAtItsInterval) {
+    Fight fight({.BossTable = {{1, 3}}, .SpellTable = {{7, 3, BossSpellType::ADDHEALTH, {.health = 5}}}});
+    fight.hit();
+    std::vector<int> casts;
+    for (int turn = 2; turn <= 24; ++turn) {
+        EXPECT_EQ(fight.boss().getHeath(), turn <= 10 ? 2 : 3);
+        fight.pass();
+        if (fight.countPlayed(AudioSoundName::bigBossSkill) > std::ssize(casts)) casts.push_back(turn);
+    }
+    EXPECT_THAT(casts, testing::ElementsAre(10, 17, 24));
+}
+
+TEST(Spell, EachSeesWhatTheOneBeforeItLeft) {
+    const SpellParams toPlanks{.targetType = {BubbleGroup::NORMAL}, .changeType = 'R'};
+    Fight fight(
+        {.BossTable = {{1, 3}},
+         .SpellTable = {{1, 0, BossSpellType::PUTAROUND, {}},
+                        {1, 0, BossSpellType::CHANGEAROUND, toPlanks},
+                        {1, 0, BossSpellType::PUTAROUND, {.size = 2, .putType = BubbleGroup::HARD}}}});
+    fight.pass();
+    EXPECT_EQ(std::ranges::count(fight.rows(), 'R'), 12);
+    EXPECT_EQ(fight.count(Level::isHardBubble), 17);
+    EXPECT_EQ(fight.count(Level::isNormalBubble), 1);
+}
+
+TEST(Spell, TakesBubblesAwayWithoutPointsAndDropsWhatHungOnThem) {
+    using enum SpellRemoval;
+    for (const auto& [how, dropped] : {std::pair{DROP, "kjh"}, {REMOVE, "kj"}, {DESTROY, "kj"}}) {
+        const SpellParams params{.targetType = {BubbleGroup::ALL}, .spellType = how};
+        Fight fight({.BossTable = {{1, 3}}, .SpellTable = {{1, 0, BossSpellType::REMOVEAROUND, params}}});
+        fight.land('k', {11, 15});
+        EXPECT_EQ(fight.scene.dropped, dropped);
+        EXPECT_EQ(fight.count(Level::isNormalBubble), 0);
+        EXPECT_EQ(fight.score(), 0);
+    }
+}
+
+TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
+    Play play{".;.;.;...vvvv;....vvv;....vv;.....v;....hj", LevelType::BigBoss, 29};
+    const auto bosses = dynamic_cast<BubbleBoardBigBoss&>(play.board()).getBosses();
+    ASSERT_EQ(bosses.size(), 1U);
+    EXPECT_EQ(bosses[0]->getHeath(), 6);
+    EXPECT_EQ(bosses[0]->getBossBubbleTable().getLength(), 10);
+    EXPECT_EQ(play.board().getTopPosition(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace hexwick
