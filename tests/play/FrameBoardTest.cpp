@@ -225,6 +225,16 @@ TEST(Spell, TakesBubblesAwayWithoutPointsAndDropsWhatHungOnThem) {
     }
 }
 
+TEST(Frame, ABlastBlowsAwayNeitherAHubNorABoss) {
+    for (const auto& [layout, type, left] : {std::tuple{ABOVE_HUB + ".....uh", LevelType::Rotating, 1},
+                                             std::tuple{HEXAGON, LevelType::BigBoss, 7}}) {
+        Play play{layout, type, 60};
+        const Grid& grid = play.board().getGameBoard();
+        play.board().blowAway(grid.list(Cells::Occupied), {});
+        EXPECT_EQ(grid.list(Cells::Occupied).getLength(), left);
+    }
+}
+
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
     Play play{".;.;.;...vvvv;....vvv;....vv;.....v;....hj", LevelType::BigBoss, 29};
     const auto bosses = dynamic_cast<BubbleBoardBigBoss&>(play.board()).getBosses();

@@ -107,7 +107,7 @@ void BubbleBoard::addToMyDropTable(RowCol cell, DropDirection direction) {
 
 void BubbleBoard::blowAway(const RowColTable& cells, Vec2 center) {
     for (const RowCol cell : cells) {
-        if (const Piece* bubble = gameTable[cell].bubble)
+        if (const Piece* bubble = gameTable[cell].bubble; bubble && !isAnchored(cell))
             addToMyDropTable(cell, bubble->getPosition() - center);
     }
 }

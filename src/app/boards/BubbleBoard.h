@@ -85,6 +85,8 @@ protected:
     virtual bool canLandIn(RowCol /*cell*/) const { return true; }
     /// The empty cells in which a shot can stick to the ceiling.
     virtual RowColTable getTopPutTable() const;
+    /// Whether the bubble of this cell stays when a blast blows its neighbours away.
+    virtual bool isAnchored(RowCol /*cell*/) const { return false; }
     /// Whether the every-turn creatures of this row act.
     virtual bool checkInScreen(int row) const { return row > currentLastRow - INITIAL_ROW; }
     /// A shot is about to land. It is still where the flight left it, in screen points.

@@ -114,19 +114,13 @@ void BubbleBoardBigBoss_Base::damageBossBubble(BigBossBubble& boss) {
 void BubbleBoardBigBoss_Base::removeBossBubble(BigBossBubble& boss) {
     playSound(getVoice(boss).kill);
     for (const RowCol cell : boss.getBossBubbleTable()) destoryBubble(cell);
-    blowAway(sparingBosses(gameTable.getAroundTableTwo(boss.getCenterBubble(), Cells::Occupied)),
+    blowAway(gameTable.getAroundTableTwo(boss.getCenterBubble(), Cells::Occupied),
              boss.getPosition());
     rootTable.minusTable(boss.getBossBubbleTable());
     for (Handle<BigBossBubble>& slot : bossBubbles) {
         if (slot == &boss) slot = nullptr;
     }
     boss.startRemoveAnimation(scene);
-}
-
-/// Neither the death nor the spells of one boss touch the cells of another.
-RowColTable BubbleBoardBigBoss_Base::sparingBosses(RowColTable cells) const {
-    cells.keepIf([this](RowCol cell) { return !getBossBubble(cell); });
-    return cells;
 }
 
 // The launcher can always deal the colour that hurts a boss.

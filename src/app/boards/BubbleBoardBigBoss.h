@@ -40,7 +40,6 @@ private:
     void addBigBossBubble(RowCol first);
     void damageBossBubble(BigBossBubble& boss);
     void removeBossBubble(BigBossBubble& boss);
-    RowColTable sparingBosses(RowColTable cells) const;
 
     void cast(const BossSpell& spell, BigBossBubble& caster);
     void spellRemoveAround(const SpellParams& params, const BigBossBubble& caster);

@@ -77,8 +77,8 @@ void BubbleBoardBigBoss_Base::spellRemoveAround(const SpellParams& params, const
 RowColTable BubbleBoardBigBoss_Base::getAroundTable(const BigBossBubble& caster, int size,
                                                     Cells which) const {
     RowColTable ring = getRingCells(caster.getBossBubbleTable(), size);
-    ring.keepIf([&](RowCol cell) { return gameTable.isKept(cell, which); });
-    return sparingBosses(std::move(ring));
+    ring.keepIf([&](RowCol cell) { return gameTable.isKept(cell, which) && !getBossBubble(cell); });
+    return ring;
 }
 
 RowColTable BubbleBoardBigBoss_Base::getTargetTable(const SpellParams& params,

@@ -25,6 +25,7 @@ protected:
 
     bool detectOnBoard(ProbeBand band) const override;
     RowColTable getTopPutTable() const override { return {}; }
+    bool isAnchored(RowCol cell) const final;
     bool checkInScreen(int /*row*/) const final { return true; }
     void beforeAddBubble(const Piece& shot) override;
     void onCellFilled(RowCol cell) override { checkBoundary(cell); }
