@@ -114,8 +114,7 @@ void BubbleBoardBigBoss_Base::damageBossBubble(BigBossBubble& boss) {
 void BubbleBoardBigBoss_Base::removeBossBubble(BigBossBubble& boss) {
     playSound(getVoice(boss).kill);
     for (const RowCol cell : boss.getBossBubbleTable()) destoryBubble(cell);
-    blowAway(gameTable.getAroundTableTwo(boss.getCenterBubble(), Cells::Occupied),
-             boss.getPosition());
+    blowAway(gameTable.getAroundTableTwo(boss.getCenterBubble(), Cells::Occupied), boss.getPosition());
     rootTable.minusTable(boss.getBossBubbleTable());
     for (Handle<BigBossBubble>& slot : bossBubbles) {
         if (slot == &boss) slot = nullptr;

@@ -54,6 +54,12 @@ BigBossBubble::BigBossBubble(RowCol first, Footprint shape, const BossEntry& ent
       health(entry.BossHealth) {
     setPosition(grid.getCenter(centerBubble) + look.offset);
     normalAnimation();
+    scheduleUpdate();
+}
+
+// The number stays upright on a board that turns, or a 9 would read as a 6.
+void BigBossBubble::onFrameUpdate(double /*dt*/) {
+    healthLabel.setRotation(-getParent()->getRotation());
 }
 
 void BigBossBubble::setNewValue(const BubbleTypeTable& colors) {

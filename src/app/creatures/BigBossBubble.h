@@ -45,6 +45,7 @@ private:
     struct Look;
     static const Look& getLook(Footprint shape);
 
+    void onFrameUpdate(double dt) override;
     void normalAnimation();
     Action showFaces(const std::vector<int>& faces, double secondsEach) const;
 
