@@ -80,7 +80,7 @@ TEST_F(Analytics, EachEventHasItsPathFieldsAndKey) {
          },
          "itemUse", "name=BAIDA&level=DUORUSH&time=" + NOW},
         {[] {
-             playerData().addPurchaseItemData({Offer::HEART, 12, 5, Goods::DIAMOND, 6});
+             playerData().addPurchaseItemData({OfferAtStage{Offer::HEART, 3}, 12, 5, Goods::DIAMOND, 6});
          },
          "itemPurchase", "name=HEART&level=12&count=5&type=DIAMOND&price=6&time=" + NOW},
         {[] {

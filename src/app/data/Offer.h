@@ -12,10 +12,16 @@ enum class Offer { SAVEME, SAVEMEENDLESS, HEART };
 
 inline constexpr std::array OFFERS{Offer::SAVEME, Offer::SAVEMEENDLESS, Offer::HEART};
 
-/// The words in the saved game and in reports.
+/// The words in the saved game.
 inline constexpr EnumTable<Offer, std::string_view, OFFERS.size()> OfferName{
     {"SAVEME", "SAVEMEENDLESS", "HEART"}};
 
 inline constexpr int DISCOUNT_STAGES = 3;
+
+/// An offer on one step of its ladder, from 1.
+struct OfferAtStage {
+    Offer offer;
+    int stage;
+};
 
 }  // namespace hexwick

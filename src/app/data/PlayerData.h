@@ -14,7 +14,7 @@
 
 namespace hexwick {
 
-using ItemName = std::variant<Goods, Offer>;
+using ItemName = std::variant<Goods, OfferAtStage>;
 
 struct ItemUseRecord {
     ItemName name;
@@ -118,8 +118,8 @@ public:
     const DiscountEntry& getPurchaseDiscountTable(Offer index) const {
         return record.PurchaseDiscountTable[index];
     }
-    void setPurchaseDiscountTable(Offer index, int stage, Date date) {
-        record.PurchaseDiscountTable[index] = {stage, date};
+    void setPurchaseDiscountTable(Offer index, const DiscountEntry& entry) {
+        record.PurchaseDiscountTable[index] = entry;
     }
 
     /// The doubled first purchase of a gem pack is no longer offered, whatever its flag says.

@@ -57,8 +57,11 @@ void BasePlayScene::startLauncher() {
 }
 
 void BasePlayScene::pausePopUpStart() {
-    auto* menu = open<PausePopUp>([this](bool isRetry) { quitPopUpStart(isRetry); });
-    if (menu) menu->setCloseFunc([this] { onPauseClosed(); });
+    if (getTopPopUp()) return;
+    open<PausePopUp>([this](bool isRetry) { quitPopUpStart(isRetry); })->setCloseFunc([this] {
+        onPauseClosed();
+    });
+    onPauseOpened();
 }
 
 void BasePlayScene::startHeroMode() {

@@ -14,13 +14,15 @@ public:
     Node& getNode() final { return *this; }
     SceneHost& getHost() final { return *this; }
 
+    PlayedLevel getPurchaseLevel(Goods /*goods*/) const final { return getLevel(); }
+
     bool isHeroMode() const final { return heroModeOn; }
     void startHeroMode() override;
     void heroModeAnimation() final;
     /// Harmless when there is no fever time to end.
     void endHeroMode() final;
 
-    virtual void pausePopUpStart();
+    void pausePopUpStart();
 
 protected:
     static constexpr int BUBBLE_BOARD_ZORDER = 600;
@@ -39,6 +41,7 @@ protected:
 
     /// The pause menu's quit or retry button.
     virtual void quitPopUpStart(bool isRetry) = 0;
+    virtual void onPauseOpened() {}
     virtual void onPauseClosed() {}
 
 private:

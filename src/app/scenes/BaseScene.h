@@ -20,7 +20,11 @@ public:
     void noTouchLayerClose() final;
 
     void buyItemPopUpStart(Goods key) override;
+    void purchasePopUpStart(Goods input) final;
+    void notEnoughPopUpStart(Goods currency, Callback onReject) final;
+    PlayedLevel getPurchaseLevel(Goods goods) const override;
     void fillHeartPopUpStart() final;
+    void helpNoobPopUpStart();
     void rateMePopUpStart() final;
     void addDiamondPopUpStart(int gem, int index);
     void messagePopUpStart(int index);

@@ -2,15 +2,46 @@
 #include "app/data/PlayerData.h"
 #include "app/scenes/BaseScene.h"
 #include "app/views/popUp/AddDiamondPopUp.h"
+#include "app/views/popUp/BuyItemPopUp.h"
+#include "app/views/popUp/ChooseLevelPopUp.h"
+#include "app/views/popUp/FillHeartPopUp.h"
+#include "app/views/popUp/HelpNoobPopUp.h"
 #include "app/views/popUp/InstructionPopUp.h"
 #include "app/views/popUp/MessagePopUp.h"
+#include "app/views/popUp/NotEnoughPopUp.h"
 #include "app/views/popUp/RateMePopUp.h"
+#include "app/views/purchasePopUp/PurchasePopUp.h"
 
 namespace hexwick {
 
-void BaseScene::buyItemPopUpStart(Goods /*key*/) {}
+void BaseScene::buyItemPopUpStart(Goods key) {
+    open<BuyItemPopUp>(*this, key);
+}
 
-void BaseScene::fillHeartPopUpStart() {}
+void BaseScene::purchasePopUpStart(Goods input) {
+    if (!open<PurchasePopUp>(*this, input)) find<PurchasePopUp>()->clickOnTab(input);
+}
+
+void BaseScene::notEnoughPopUpStart(Goods currency, Callback onReject) {
+    open<NotEnoughPopUp>(*this,
+                         NotEnoughParams{.itemName = currency,
+                                         .acceptFunction = [this, currency] { purchasePopUpStart(currency); },
+                                         .rejectFunction = std::move(onReject)});
+}
+
+PlayedLevel BaseScene::getPurchaseLevel(Goods goods) const {
+    const auto* chooser = find<ChooseLevelPopUp>();
+    if (chooser && GoodsType[goods].Kind == GoodsKind::BoosterItem) return chooser->getLevel();
+    return playerData().getCurrentLevel();
+}
+
+void BaseScene::fillHeartPopUpStart() {
+    open<FillHeartPopUp>(*this);
+}
+
+void BaseScene::helpNoobPopUpStart() {
+    open<HelpNoobPopUp>(*this);
+}
 
 void BaseScene::teachNodeStart(std::string_view /*key*/) {}
 

@@ -11,6 +11,7 @@
 #include "app/views/playLevelScene/TopScoreBar.h"
 #include "app/views/popUp/LoseHeartPopUp.h"
 #include "app/views/popUp/LosePopUp.h"
+#include "app/views/popUp/SaveMePopUp.h"
 #include "app/views/popUp/TargetPopUp.h"
 #include "app/views/popUp/WinPopUp.h"
 
@@ -141,7 +142,9 @@ void PlayLevelScene::gameWin() {
 
 void PlayLevelScene::saveMe() {
     setAllTouchEnabled(false);
-    gameLose();
+    open<SaveMePopUp>(*this, levelDataTable, score->getTally().currentTarget, [this] {
+        continueGame();
+    })->setCloseFunc([this] { gameLose(); });
 }
 
 void PlayLevelScene::continueGame() {

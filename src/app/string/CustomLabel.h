@@ -38,6 +38,11 @@ public:
     /// Sets it at nine tenths of its width, as most texts on cards are.
     void narrow() { setScale({0.9 * fontScale, fontScale}); }
 
+    /// Shrinks it, if it is wider than this.
+    void fitWidth(double width) {
+        if (getTextSize().width > width) setScale(getScale() * (width / getTextSize().width));
+    }
+
     /// The widest line by the height of all the lines, in the parent's space.
     Size getTextSize() const { return {textSize.width * getScale().x, textSize.height * getScale().y}; }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/data/DiscountLadder.h"
 #include "app/data/StoreMessages.h"
 #include "app/utils/App.h"
 #include "app/utils/Uploader.h"
@@ -11,6 +12,12 @@
 
 namespace hexwick {
 namespace {
+
+std::string getSaleName(OfferAtStage sale) {
+    const std::string name(sale.offer == Offer::SAVEMEENDLESS ? "SAVEME-ENDLESS" : OfferName[sale.offer]);
+    const std::optional<int> discount = DiscountLadder::getDiscount(sale.stage);
+    return discount ? name + std::to_string(*discount) : name;
+}
 
 constexpr std::array WEEKDAYS{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -42,7 +49,7 @@ public:
 
     Event& item(const ItemName& item, const PlayedLevel& level) {
         const auto* goods = std::get_if<Goods>(&item);
-        text("name", goods ? GoodsType[*goods].Name : OfferName[std::get<Offer>(item)]);
+        text("name", goods ? std::string(GoodsType[*goods].Name) : getSaleName(std::get<OfferAtStage>(item)));
         const auto* mode = std::get_if<EndlessMode>(&level);
         return mode ? text("level", EndlessModeTable[*mode].Mode) : number("level", std::get<int>(level));
     }

@@ -17,6 +17,11 @@ public:
 
     /// The item shop, for a play item or a booster.
     virtual void buyItemPopUpStart(Goods key) = 0;
+    /// The shop, on the tab of a currency. If it is open already it only turns to that tab.
+    virtual void purchasePopUpStart(Goods input) = 0;
+    void purchaseCoinPopUpStart() { purchasePopUpStart(Goods::COIN); }
+    void purchaseDiamondPopUpStart() { purchasePopUpStart(Goods::DIAMOND); }
+
     virtual void fillHeartPopUpStart() = 0;
     virtual void rateMePopUpStart() = 0;
 

@@ -2,7 +2,6 @@
 
 #include "app/utils/AudioEx.h"
 #include "app/views/button/ButtonImage.h"
-#include "config.h"
 #include "engine/Engine.h"
 #include "engine/scene/NineSlice.h"
 
@@ -15,6 +14,7 @@ constexpr double SETTLING_MOVE = 0.05;
 constexpr double PAUSE = 0.04;
 constexpr double OVERSHOOT = 30;
 constexpr double DIM_FADE_TIME = 0.5;
+constexpr double TEXT_WIDTH = 380;
 constexpr double DIM_PICTURE_SIDE = 15;
 constexpr const char* BUTTON_PLATE = "#button_bg_yellow.png";
 
@@ -31,13 +31,12 @@ Sprite& addDim(Node& parent, Vec2 parentPosition, int z) {
 }
 
 BasePopUp::BasePopUp(CardHost& scene, Vec2 heading, double exitDistance)
-    : scene(scene), heading(heading), exitDistance(exitDistance) {
-    add<Node>({}, Size{CONFIG_SCREEN_WIDTH, CONFIG_SCREEN_HEIGHT});  // The least that it takes touches in.
-}
+    : scene(scene), heading(heading), exitDistance(exitDistance) {}
 
 void BasePopUp::nodeStartAnimation(CardEntry entry) {
     state = State::Entering;
     restPosition = screenCenter() + entry.restOffset;
+    add<Node>({.at = -entry.restOffset, .z = -1}, screenSize());  // At rest it takes every touch.
     scene.noTouchLayerStart();
     playSound(AudioSoundName::popUpStart);
     run(sequence(sineOut(moveTo(LONG_MOVE, restPosition + heading * OVERSHOOT)), wait(PAUSE),
@@ -70,19 +69,21 @@ void BasePopUp::setUpPanel(Size panel, double offY) {
 }
 
 void BasePopUp::addCloseButton(Vec2 at) {
-    add<ButtonNormalSmall>(
-        {.at = at, .z = 30},
-        ButtonNormalParams{.onClick = [this] { close(); }, .bgImage = "#button_close.png", .scale = 0.8});
+    add<ButtonNormalSmall>({.at = at, .z = 30},
+                           ButtonNormalParams{.onClick = whileResting([this] { onCloseButton(); }),
+                                              .bgImage = "#button_close.png",
+                                              .scale = 0.8});
 }
 
 CustomLabel& BasePopUp::addNarrowLabel(const LabelStyle& style, std::string_view text, Vec2 at) {
     auto& label = add<CustomLabel>({.at = at}, style, text);
     label.narrow();
+    label.fitWidth(TEXT_WIDTH);
     return label;
 }
 
-void BasePopUp::addLine(double y, int z) {
-    add<Sprite>({.at = {0, y}, .z = z}, "#popup_line_1.png");
+void BasePopUp::addLine(double y) {
+    add<Sprite>({.at = {0, y}}, "#popup_line_1.png");
 }
 
 Node& BasePopUp::addWordButton(std::string_view word, double y, Callback action) {

@@ -32,9 +32,10 @@ protected:
 
     void setUpPanel(Size panel, double offY);
     void addCloseButton(Vec2 at);
+    virtual void onCloseButton() { close(); }
 
     CustomLabel& addNarrowLabel(const LabelStyle& style, std::string_view text, Vec2 at);
-    void addLine(double y, int z = 0);
+    void addLine(double y);
 
     /// A yellow button that acts only while the card rests. `word` names its word picture, as "ok".
     Node& addWordButton(std::string_view word, double y, Callback action);

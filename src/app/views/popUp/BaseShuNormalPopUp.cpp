@@ -18,4 +18,13 @@ void BaseShuNormalPopUp::setUpClose(double offsetX) {
     addCloseButton({195 + offsetX, bgHeight / 2 - 15 + offY});
 }
 
+void BaseShuNormalPopUp::setUpQuestion(std::string_view image, std::string_view statement,
+                                       std::string_view question, const LabelStyle& questionStyle) {
+    setUpMainImage(image);
+    setUpClose();
+    addNarrowLabel(AllFont::Instruction_Big, statement, {0, 50});
+    addNarrowLabel(questionStyle, question, {0, 10});
+    addLine(-40);
+}
+
 }  // namespace hexwick

@@ -13,6 +13,11 @@ protected:
     Sprite& setUpMainImage(std::string_view image);
     void setUpClose(double offsetX = 0);
 
+    /// All of a small card that states something and asks, but for its button, which belongs at ANSWER_Y.
+    void setUpQuestion(std::string_view image, std::string_view statement, std::string_view question,
+                       const LabelStyle& questionStyle = AllFont::Instruction_Small);
+    static constexpr double ANSWER_Y = -100;
+
 private:
     double offY;
 };

@@ -2,11 +2,20 @@
 // callback when it is opened.
 #pragma once
 
+#include "app/data/PlayedLevel.h"
 #include "app/views/button/SceneHost.h"
+#include "engine/action/Action.h"
 
 namespace hexwick {
 
 class CardHost : public SceneHost {
+public:
+    /// Says that the currency is short, and offers the shop. `onReject` follows its close button.
+    virtual void notEnoughPopUpStart(Goods currency, Callback onReject) = 0;
+
+    /// The level that a purchase of these goods is reported under.
+    virtual PlayedLevel getPurchaseLevel(Goods goods) const = 0;
+
 protected:
     ~CardHost() = default;
 };

@@ -17,9 +17,11 @@ std::string getGoalPicture(LevelType type) {
     return "popUp/choose_level_target_" + getGoalSuffix(type);
 }
 
-GoalPlate::GoalPlate(LevelType type, std::string_view count, std::string_view plate) {
+GoalPlate::GoalPlate(const LevelDataTable& record, std::optional<int> currentTarget, std::string_view plate) {
+    const std::string count =
+        (currentTarget ? std::to_string(*currentTarget) + "/" : "X ") + std::to_string(record.levelTarget);
     add<Sprite>({}, plate);
-    add<Sprite>({.at = {10, 0}}, "#target_white_" + getGoalSuffix(type));
+    add<Sprite>({.at = {10, 0}}, "#target_white_" + getGoalSuffix(record.levelType));
     add<CustomLabel>({.at = {-45, 0}}, AllFont::Instruction_Small_White, _i18n("Target")).narrow();
     add<CustomLabel>({.at = {50, 0}}, AllFont::Instruction_Small_White, count).narrow();
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/data/Level.h"
+#include "app/data/LevelDataTable.h"
 #include "engine/scene/Node.h"
 
 namespace hexwick {
@@ -14,7 +14,9 @@ std::string getGoalPicture(LevelType type);
 
 class GoalPlate final : public Node {
 public:
-    GoalPlate(LevelType type, std::string_view count, std::string_view plate = "#popup_bg_target.png");
+    /// With no `currentTarget` it shows only what is asked.
+    GoalPlate(const LevelDataTable& record, std::optional<int> currentTarget,
+              std::string_view plate = "#popup_bg_target.png");
 };
 
 }  // namespace hexwick

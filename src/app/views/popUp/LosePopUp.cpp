@@ -12,9 +12,7 @@ LosePopUp::LosePopUp(CardHost& scene, const LevelDataTable& record, int currentT
     setUpMainImage("popUp/popup_bg_main_lose.png", {0, 80});
     addLine(-70);
     addNarrowLabel(AllFont::Instruction_Big, _i18n("YOU FAILED!!!"), {0, -100});
-    add<GoalPlate>({.at = {0, -140}}, record.levelType,
-                   std::to_string(currentTarget) + "/" + std::to_string(record.levelTarget),
-                   "#popup_bg_target_lose.png");
+    add<GoalPlate>({.at = {0, -140}}, record, currentTarget, "#popup_bg_target_lose.png");
     addLine(-170);
     addIconButton("retry", -230, [this, onRetry = std::move(onRetry)] { leave(onRetry); });
     nodeStartAnimation({.onComplete = [] { playSound(AudioSoundName::popUpLose); }});

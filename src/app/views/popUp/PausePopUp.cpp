@@ -42,9 +42,9 @@ void addSwitch(Node& menu, const std::string& name, Vec2 corner, SettingName set
 PausePopUp::PausePopUp(const std::function<void(bool)>& onQuit) {
     setPosition(screenCenter() + Vec2{0, 40});
     addDim(*this, getPosition(), -10).setTouchEnabled(true);
-    addButton(*this, "exit", {-1, -1}, 0, [onQuit] { onQuit(false); });
-    addButton(*this, "restart", {-1, 1}, 0, [onQuit] { onQuit(true); });
-    addButton(*this, "resume", {}, 10, [this] { close(); });
+    addButton(*this, "exit", {-1, -1}, 0, whileResting([onQuit] { onQuit(false); }));
+    addButton(*this, "restart", {-1, 1}, 0, whileResting([onQuit] { onQuit(true); }));
+    addButton(*this, "resume", {}, 10, whileResting([this] { close(); }));
     addSwitch(*this, "sound", {1, 1}, SettingName::Sound);
     addSwitch(*this, "music", {1, -1}, SettingName::Music);
 }

@@ -13,8 +13,16 @@ void PopUp::leave(Callback then) {
 
 Callback PopUp::whileResting(Callback action) {
     return [this, action = std::move(action)] {
-        if (isResting()) action();
+        if (isResting() && !isCovered()) action();
     };
+}
+
+bool PopUp::isCovered() const {
+    const auto& siblings = getParent()->getChildren();
+    for (auto sibling = siblings.rbegin(); sibling->get() != this; ++sibling) {
+        if (dynamic_cast<const PopUp*>(sibling->get())) return true;
+    }
+    return false;
 }
 
 }  // namespace hexwick

@@ -24,7 +24,8 @@ protected:
     /// Leaves, unless it is not at rest; it is then removed, and `then` is called.
     void leave(Callback then);
 
-    /// For a button: `action`, but only while the card rests.
+    /// For a button: `action`, but only while the card rests and no other has opened over it. A click comes
+    /// a moment after its touch, and much can happen in between.
     Callback whileResting(Callback action);
 
     /// The way out. Without a movement it is gone at once.
@@ -33,6 +34,8 @@ protected:
     State state = State::Resting;
 
 private:
+    bool isCovered() const;
+
     Callback closeFunc;
 };
 

@@ -10,7 +10,7 @@ TargetPopUp::TargetPopUp(CardHost& scene, const LevelDataTable& record)
     setUpMainImage(getGoalPicture(record.levelType));
     const InstructionCard goal = InstructionData::getLevelCard(Level::getLevelTypeNumber(record.levelType));
     addNarrowLabel(AllFont::Instruction_Big, goal.Title, {0, 5});
-    add<GoalPlate>({.at = {0, -40}}, record.levelType, "X " + std::to_string(record.levelTarget));
+    add<GoalPlate>({.at = {0, -40}}, record, std::nullopt);
     nodeStartAnimation({.noBlack = true});
 }
 
