@@ -4,6 +4,7 @@
 
 #include "bake/art/ArtJobs.h"
 #include "bake/audio/SoundJobs.h"
+#include "bake/levels/LevelJobs.h"
 #include "bake/text/Catalogue.h"
 #include "bake/text/FontJobs.h"
 
@@ -30,6 +31,7 @@ Jobs allJobs(const Path& assets) {
     add(fontJobs(assets));
     add(catalogueJobs(assets));
     add(audio::soundJobs(assets));
+    add(levels::levelJobs(assets / "levels"));
     add(copyJobs(assets / "particles", "particles"));
     add(copyJobs(assets / "skeletons", ""));
     return jobs;

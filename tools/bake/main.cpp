@@ -9,12 +9,14 @@
 #include "bake/audio/SoundSheet.h"
 #include "bake/core/Oven.h"
 #include "bake/core/Text.h"
+#include "bake/levels/LevelJobs.h"
 
 namespace hexwick::bake {
 namespace {
 
 constexpr const char* USAGE =
     "usage: hexwick-bake all ASSETS RES CACHE\n"
+    "       hexwick-bake levels SOURCES FOLDER\n"
     "       hexwick-bake sounds OUT.png SOUNDS...\n"
     "       hexwick-bake sheet OUT.png PATHS... [--zoom Z] [--on COLOUR] [--keep FOLDER]";
 constexpr double LARGEST_ZOOM = 16;
@@ -66,10 +68,18 @@ void bakeSoundSheet(Arguments arguments) {
     audio::drawSoundSheet({arguments.begin() + 1, arguments.end()}, arguments[0]);
 }
 
+void bakeLevels(Arguments arguments) {
+    if (arguments.size() != 2) throw BakeError(USAGE);
+    for (const Job& job : levels::levelJobs(arguments[0])) {
+        writeFile(arguments[1] / Path(job.outputs.front()).filename(), job.make({}).front());
+    }
+}
+
 void run(Arguments arguments) {
     if (!arguments.empty() && arguments[0] == "all") return bakeEverything(arguments.subspan(1));
     if (!arguments.empty() && arguments[0] == "sheet") return bakeSheet(arguments.subspan(1));
     if (!arguments.empty() && arguments[0] == "sounds") return bakeSoundSheet(arguments.subspan(1));
+    if (!arguments.empty() && arguments[0] == "levels") return bakeLevels(arguments.subspan(1));
     throw BakeError(USAGE);
 }
 

@@ -1,0 +1,13 @@
+// Wheels and big bosses float free, and whatever they carry to an edge line bursts. These checks throw for a
+// layout that would lose a bubble that way on a screen of the design height.
+#pragma once
+
+#include "app/data/BossData.h"
+#include "app/play/Grid.h"
+
+namespace hexwick::bake::levels {
+
+void checkWheelClearsEdges(const Grid& grid, RowCol hub);
+void checkBossClearsEdges(const Grid& grid, const BossDataRow& fight);
+
+}  // namespace hexwick::bake::levels
