@@ -7,10 +7,6 @@
 
 namespace hexwick {
 
-bool touchesSideWall(Vec2 point) {
-    return point.x <= BUBBLE_LENGTH || point.x >= CONFIG_SCREEN_WIDTH - BUBBLE_LENGTH;
-}
-
 BubbleBoard::BubbleBoard(PlayScene& scene)
     : scene(scene), batch(add({.at = {screenCenter().x, getCeilingLine()}})) {}
 

@@ -167,7 +167,4 @@ private:
     bool moveDownLockFlag = false;
 };
 
-/// Whether a bubble centred on this screen point touches a side of the screen.
-bool touchesSideWall(Vec2 point);
-
 }  // namespace hexwick

@@ -1,6 +1,6 @@
 #include "app/boards/Frame.h"
 
-#include "app/boards/BubbleBoard.h"
+#include "app/play/PlayBoard.h"
 
 namespace hexwick::Frame {
 

@@ -17,6 +17,11 @@ inline double getCeilingLine(double screenHeight = screenSize().height) {
     return screenHeight - BUBBLE_TOP_POSITION_OFF - BUBBLE_LENGTH;
 }
 
+/// Whether a bubble centred on this screen point touches a side of the screen.
+inline bool touchesSideWall(Vec2 point) {
+    return point.x <= BUBBLE_LENGTH || point.x >= CONFIG_SCREEN_WIDTH - BUBBLE_LENGTH;
+}
+
 enum class BoardFlag {
     DROP,          ///< The drop queue may play.
     MOVEDOWNLOCK,  ///< Scrolling waits.

@@ -8,6 +8,6 @@
 namespace hexwick::bake::levels {
 
 void checkWheelClearsEdges(const Grid& grid, RowCol hub);
-void checkBossClearsEdges(const Grid& grid, const BossDataRow& fight);
+void checkBossClearsEdges(const Grid& grid, RowCol middle, const BossDataRow& fight);
 
 }  // namespace hexwick::bake::levels

@@ -16,7 +16,9 @@ constexpr std::array ANIMAL_SHAPES{Footprint::Hexagon, Footprint::PointUp, Footp
 constexpr std::array BOSS_SHAPES{Footprint::Triangle, Footprint::Hexagon};
 
 std::optional<Figure> fitFigure(const Grid& grid, RowCol first, std::span<const Footprint> shapes) {
-    const auto isAlike = [&](RowCol cell) { return grid.contains(cell) && grid[cell].value == grid[first].value; };
+    const auto isAlike = [&](RowCol cell) {
+        return grid.contains(cell) && grid[cell].value == grid[first].value;
+    };
     for (const Footprint shape : shapes) {
         const RowColTable cells = getFootprintCells(shape, first);
         if (std::ranges::all_of(cells, isAlike)) return Figure{shape, cells};
@@ -37,13 +39,12 @@ std::vector<Figure> findFigures(const Grid& grid, RowColTable cells, std::span<c
 
 /// A cell of the figure's own code that lies in the given rings around it.
 std::optional<RowCol> findTwinNear(const Grid& grid, const Figure& figure, int rings) {
-    RowColTable near = figure.cells;
-    for (int ring = 0; ring < rings; ++ring) {
-        for (const RowCol cell : RowColTable(near)) near.addTable(grid.getAroundTableOne(cell, Cells::Any));
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (const RowCol cell : getRingCells(figure.cells, ring)) {
+            if (grid.contains(cell) && grid[cell].value == grid[figure.cells[0]].value) return cell;
+        }
     }
-    near.minusTable(figure.cells);
-    near.keepIf([&](RowCol cell) { return grid[cell].value == grid[figure.cells[0]].value; });
-    return near.isEmpty() ? std::nullopt : std::optional(near[0]);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ RowColTable findCells(const Grid& grid, bool (*isWanted)(BubbleTypeCode)) {
 std::vector<Figure> findAnimals(const Grid& grid) {
     std::vector<Figure> animals = findFigures(grid, findCells(grid, Level::isAnimalBubble), ANIMAL_SHAPES);
     for (const Figure& animal : animals) {
-        if (const auto twin = findTwinNear(grid, animal, 1)) refuseCell(*twin, "is part of a broken footprint");
+        if (const auto twin = findTwinNear(grid, animal, 1))
+            refuseCell(*twin, "is part of a broken footprint");
     }
     return animals;
 }
@@ -71,7 +73,8 @@ std::vector<Figure> findAnimals(const Grid& grid) {
 std::vector<Figure> findBosses(const Grid& grid, int clearRings) {
     std::vector<Figure> bosses = findFigures(grid, findCells(grid, Level::isBossBubble), BOSS_SHAPES);
     for (const Figure& boss : bosses) {
-        if (const auto twin = findTwinNear(grid, boss, clearRings)) refuseCell(*twin, "is too close to another boss");
+        if (const auto twin = findTwinNear(grid, boss, clearRings))
+            refuseCell(*twin, "is too close to another boss");
     }
     return bosses;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/boards/Frame.h"
 #include "bake/core/Files.h"
 #include "bake/levels/EdgeLines.h"
 #include "bake/levels/Figures.h"
@@ -24,12 +25,15 @@ bool isHub(BubbleTypeCode code) {
 class LevelChecker {
 public:
     explicit LevelChecker(const LevelDataTable& record)
-        : record(record), goal(Level::getLevelTypeNumber(record.levelType)), grid(layOut(record.gameBubbleTable)) {}
+        : record(record),
+          goal(Level::getLevelTypeNumber(record.levelType)),
+          grid(layOut(record.gameBubbleTable)) {}
 
     void check() {
         checkStars();
         checkPiecesSuitGoal();
-        if (Level::isCleanMoveLevel(record.levelType) || Level::isSaveMoveLevel(record.levelType)) checkSliding();
+        if (Level::isCleanMoveLevel(record.levelType) || Level::isSaveMoveLevel(record.levelType))
+            checkSliding();
         if (goal == Goal::SaveAnimal) figures = findAnimals(grid);
         if (goal == Goal::Rotating) checkWheel();
         if (goal == Goal::DefeatBoss) checkMonsters();
@@ -52,8 +56,8 @@ private:
     void checkPiecesSuitGoal() const {
         for (const RowCol cell : grid.list(Cells::Occupied)) {
             const BubbleTypeCode code = grid[cell].value;
-            if ((Level::isAnimalBubble(code) && goal != Goal::SaveAnimal) || (isHub(code) && goal != Goal::Rotating) ||
-                (Level::isBossBubble(code) && !hasBosses())) {
+            if ((Level::isAnimalBubble(code) && goal != Goal::SaveAnimal) ||
+                (isHub(code) && goal != Goal::Rotating) || (Level::isBossBubble(code) && !hasBosses())) {
                 refuseCell(cell, "belongs to another goal");
             }
         }
@@ -63,10 +67,12 @@ private:
     void checkSliding() {
         width = 0;
         while (grid.isOccupied({1, width + 1})) ++width;
-        if (width == 0 || width == BUBBLE_MAX_COL) throw BakeError("the first row gives the board no room to slide");
+        if (width == 0 || width == BUBBLE_MAX_COL)
+            throw BakeError("the first row gives the board no room to slide");
         const Grid narrow(BUBBLE_MAX_ROW, width);
         for (const RowCol cell : grid.list(Cells::Occupied)) {
-            if (!narrow.contains(cell)) refuseCell(cell, "is outside the board, which is as wide as its first row");
+            if (!narrow.contains(cell))
+                refuseCell(cell, "is outside the board, which is as wide as its first row");
         }
     }
 
@@ -97,7 +103,7 @@ private:
         if (!std::ranges::equal(figures, fight->BossTable, hasItsShape)) {
             throw BakeError("the bosses differ in number or shape from their boss row");
         }
-        checkBossClearsEdges(grid, *fight);
+        checkBossClearsEdges(grid, Frame::findMiddle(record.gameBubbleTable), *fight);
     }
 
     RowColTable listRoots() const {

@@ -25,9 +25,9 @@ std::string toXml(const LevelDataTable& record) {
         "<level><layout>{}</layout><number>{}</number><recolouring>{}</recolouring><colours>{}</colours>"
         "<shots>{}</shots><type>{}</type><target>{}</target><swing>{}</swing>"
         "<star>{}</star><star>{}</star><star>{}</star></level>\n",
-        toText(record.gameBubbleTable), record.level, static_cast<int>(record.randomType), record.bubbleTypeNum,
-        record.equipBubble, static_cast<int>(record.levelType), record.levelTarget, record.uniqueValue,
-        record.starTable[0], record.starTable[1], record.starTable[2]);
+        toText(record.gameBubbleTable), record.level, static_cast<int>(record.randomType),
+        record.bubbleTypeNum, record.equipBubble, static_cast<int>(record.levelType), record.levelTarget,
+        record.uniqueValue, record.starTable[0], record.starTable[1], record.starTable[2]);
 }
 
 std::vector<LevelSource> readLevels(const Path& folder, std::string_view prefix) {
@@ -58,7 +58,8 @@ std::string compileLevels(const std::vector<LevelSource>& levels, int count) {
         xml += toXml(level.record);
     }
     if (number != count) throw BakeError(fmt::format("there are {} levels where {} are due", number, count));
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file><body><levels>\n" + xml + "</levels></body></file>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file><body><levels>\n" + xml +
+           "</levels></body></file>\n";
 }
 
 Jobs levelJobs(const Path& folder) {

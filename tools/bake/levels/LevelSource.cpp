@@ -101,7 +101,8 @@ private:
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] == ' ' || line[i] == '\r') continue;
             const int halves = static_cast<int>(i);
-            if ((halves % 2 == 0) != isOddRow(row)) throw BakeError(fmt::format("row {} is out of step", row));
+            if ((halves % 2 == 0) != isOddRow(row))
+                throw BakeError(fmt::format("row {} is out of step", row));
             if (line[i] != NOTHING) put({row, halves / 2 + 1}, line[i]);
         }
     }
