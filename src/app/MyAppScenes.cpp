@@ -1,5 +1,9 @@
 // Every change of scene.
 #include "app/MyApp.h"
+#include "app/scenes/EndlessScene.h"
+#include "app/scenes/EndlessSceneBoss.h"
+#include "app/scenes/EndlessSceneTime.h"
+#include "app/scenes/EndlessSceneDuo.h"
 #include "app/scenes/PlayLevelScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -27,20 +31,20 @@ void MyApp::enterPlayLevelScene(int i, const BoosterTable& gameBoosterTable) {
     enterScene(std::make_unique<PlayLevelScene>(levelData().getLevelTable(i), gameBoosterTable));
 }
 
-void MyApp::enterEndlessScene(const EndlessSceneParams& /*params*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterEndlessScene(const EndlessSceneParams& params) {
+    enterScene(std::make_unique<EndlessScene>(params));
 }
 
-void MyApp::enterEndlessSceneBoss(const BoosterTable& /*gameBoosterTable*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterEndlessSceneBoss(const BoosterTable& gameBoosterTable) {
+    enterScene(std::make_unique<EndlessSceneBoss>(gameBoosterTable));
 }
 
-void MyApp::enterEndlessSceneTime(const BoosterTable& /*gameBoosterTable*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterEndlessSceneTime(const BoosterTable& gameBoosterTable) {
+    enterScene(std::make_unique<EndlessSceneTime>(gameBoosterTable));
 }
 
-void MyApp::enterEndlessSceneDuo(const BoosterTable& /*gameBoosterTable*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterEndlessSceneDuo(const BoosterTable& gameBoosterTable) {
+    enterScene(std::make_unique<EndlessSceneDuo>(gameBoosterTable));
 }
 
 }  // namespace hexwick

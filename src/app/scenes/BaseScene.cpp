@@ -1,5 +1,7 @@
 #include "app/scenes/BaseScene.h"
 
+#include "app/data/PlayerData.h"
+#include "app/utils/App.h"
 #include "app/views/popUp/BasePopUp.h"
 #include "engine/Engine.h"
 #include "engine/render/FrameCache.h"
@@ -24,6 +26,12 @@ void BaseScene::seedFromReversedTime() {
     engine().random().seed(seed);
 }
 
+void BaseScene::setUpAds(bool needAd) {
+    if (playerData().getNoAds()) return app().hideBannerAd(*this);
+    app().showBannerAd(*this);
+    if (needAd && engine().random().between(1, 10) < 4) app().requestFullScreenAd(*this);
+}
+
 void BaseScene::addToPopUpTable(PopUp& card) {
     std::erase_if(popUpTable, [](const Handle<PopUp>& entry) { return !entry; });
     popUpTable.emplace_back(card);
@@ -38,7 +46,7 @@ PopUp* BaseScene::getTopPopUp() const {
 
 void BaseScene::onBackKey() {
     if (backButtonLock) return;
-    if (PopUp* top = getTopPopUp()) return top->close();
+    if (PopUp* top = getTopPopUp()) return top->onBackKey();
     sceneClose();
 }
 

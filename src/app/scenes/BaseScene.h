@@ -64,6 +64,9 @@ protected:
         return &card;
     }
 
+    /// A menu's banner and, three times in ten when `needAd`, a full-screen ad; neither for who has paid.
+    void setUpAds(bool needAd);
+
     /// Seeds the generator from the clock's last six digits, read backwards.
     static void seedFromReversedTime();
 

@@ -5,15 +5,17 @@
 
 namespace hexwick {
 
-BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene, Size panel)
-    : BasePopUp(scene, {1, 0}, screenSize().width + 100) {
+BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene, Size panel) : BaseHengNormalPopUp(scene) {
     setUpPanel(panel, 0);
+}
+
+BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene) : BasePopUp(scene, {1, 0}, screenSize().width + 100) {
     setPosition(screenCenter() - Vec2{screenSize().width, 0});
 }
 
 void BaseHengNormalPopUp::setUpTitleOne(std::string_view title) {
     add<Sprite>({.at = {0, getTitleY()}, .z = 10}, "#popup_bg_title.png");
-    add<CustomLabel>({.at = {0, getTitleY()}, .z = 20}, AllFont::White_Blue_36, title);
+    add<CustomLabel>({.at = {0, getTitleY()}, .z = 20}, AllFont::White_Blue_36, title).fitWidth(320);
 }
 
 void BaseHengNormalPopUp::setUpTitleTwo(int level, bool isLose) {

@@ -15,6 +15,8 @@ protected:
          {.at = {70, 160}, .z = 150, .scale = 0.85, .rotation = -41}}};
 
     BaseHengNormalPopUp(CardHost& scene, Size panel);
+    /// With no panel.
+    explicit BaseHengNormalPopUp(CardHost& scene);
 
     void setUpTitleOne(std::string_view title);
     /// The word for a level, and its number.

@@ -15,6 +15,7 @@ public:
 
     /// The close button, and the back key.
     void close() { leave(closeFunc); }
+    virtual void onBackKey() { close(); }
 
     bool isResting() const { return state == State::Resting; }
 
