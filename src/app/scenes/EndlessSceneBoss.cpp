@@ -39,19 +39,21 @@ void EndlessSceneBoss::gameWin() {
 
 void EndlessSceneBoss::treasurePopUpStart() {
     stopPlay();
-    open<TreasurePopUp>(*this, getEndlessLevel(), [this](Reward reward) { winReward(reward); })
-        ->setCloseFunc([this] { enterNewEndlessLevel(); });
+    open<TreasurePopUp>(*this, getEndlessLevel(), [this](Reward reward) {
+        winReward(reward);
+    })->setCloseFunc([this] { enterNewEndlessLevel(); });
 }
 
 void EndlessSceneBoss::sceneChangeAnimation() {
     playSound(AudioSoundName::endlessWave);
-    auto& wave = AnimationFrame::createSingleAnimation(*this, {.frameName = "animation_endless_wave",
-                                                               .frameTable = AnimationFrame::upTo(WAVE_FRAMES),
-                                                               .duration = WAVE_FRAME_TIME,
-                                                               .position = screenCenter(),
-                                                               .zorder = WAVE_ZORDER,
-                                                               .scale = 2,
-                                                               .isRemove = false});
+    auto& wave =
+        AnimationFrame::createSingleAnimation(*this, {.frameName = "animation_endless_wave",
+                                                      .frameTable = AnimationFrame::upTo(WAVE_FRAMES),
+                                                      .duration = WAVE_FRAME_TIME,
+                                                      .position = screenCenter(),
+                                                      .zorder = WAVE_ZORDER,
+                                                      .scale = 2,
+                                                      .isRemove = false});
     after(COVERING_FRAME * WAVE_FRAME_TIME, [this] {
         setUpRandomBg();
         engine().frames().purge();

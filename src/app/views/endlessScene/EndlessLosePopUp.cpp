@@ -33,7 +33,11 @@ EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, 
     addFigures(_i18n("Current Score: ") + std::to_string(finished.tally.currentScore),
                _i18n("Best Score: ") + std::to_string(record.best.score), -55, record.scoreBest);
     addWord(AllFont::Instruction_Big, _i18n("Rewards"), -120);
-    addStep([this, finished] { add<RewardBoard>({.at = {0, -230}}, finished.mode, finished.rewardTable); }, 0);
+    addStep(
+        [this, finished] {
+            add<RewardBoard>({.at = {0, -230}}, finished.mode, finished.rewardTable);
+        },
+        0);
 
     // On a very low screen it rests lower, so that its close button can be reached.
     const Vec2 restOffset{0, std::min(REST_RISE, screenCenter().y - CLOSE_Y - 20)};
@@ -69,7 +73,8 @@ void EndlessLosePopUp::setUpRank(int rank) {
     auto& rankImage = add<Sprite>({.at = {0, 70}, .scale = 0}, "#rank_" + suffix);
     auto& rankTitle = add<Sprite>({.at = {0, -1}, .opacity = 0}, T_LANG() + "endless_rank_" + suffix);
 
-    addStep([&rankImage] { rankImage.run(sequence(sineOut(scaleTo(0.5, 2)), sineIn(scaleTo(0.2, 1)))); }, 0.7);
+    addStep([&rankImage] { rankImage.run(sequence(sineOut(scaleTo(0.5, 2)), sineIn(scaleTo(0.2, 1)))); },
+            0.7);
     addStep(
         [&rankLight, &rankTitle] {
             rankLight.run(fadeIn(0.5));

@@ -1,8 +1,8 @@
 #include "app/views/endlessScene/EndlessProgressBar.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "app/string/CustomLabel.h"
 #include "app/views/playLevelScene/ProgressFill.h"

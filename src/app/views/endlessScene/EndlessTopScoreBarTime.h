@@ -1,4 +1,5 @@
-// A rush's top bar: the level, the score and the time bar. The scene and its score keeper tell it what to show.
+// A rush's top bar: the level, the score and the time bar. The scene and its score keeper tell it what to
+// show.
 #pragma once
 
 #include "app/views/playLevelScene/TopBarBase.h"

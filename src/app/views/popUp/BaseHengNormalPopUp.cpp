@@ -9,7 +9,8 @@ BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene, Size panel) : BaseHeng
     setUpPanel(panel, 0);
 }
 
-BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene) : BasePopUp(scene, {1, 0}, screenSize().width + 100) {
+BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene)
+    : BasePopUp(scene, {1, 0}, screenSize().width + 100) {
     setPosition(screenCenter() - Vec2{screenSize().width, 0});
 }
 
