@@ -1,0 +1,61 @@
+#include "sim/measure/Trial.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "app/data/LevelData.h"
+#include "app/data/PlayerData.h"
+#include "app/scenes/PlayLevelScene.h"
+#include "app/views/popUp/WinPopUp.h"
+#include "sim/headless/HeadlessGame.h"
+#include "sim/players/PlayThrough.h"
+
+namespace hexwick::sim {
+namespace {
+
+constexpr double SECONDS_FOR_OPENING_AND_END = 120;
+constexpr double SECONDS_PER_SHOT = 12;
+
+void markLessonsSeen() {
+    using enum InstructionType;
+    for (const InstructionType type : {Level, PlayItem, SpeBubble, BoosterItem, Teach}) {
+        for (const std::string_view key : InstructionData::getKeys(type)) {
+            playerData().setInstructionUnlockData(type, key, true);
+        }
+    }
+}
+
+TrialResult playOnFreshSave(const Trial& trial) {
+    HeadlessGame game({.seed = trial.seed});
+    markLessonsSeen();
+    LevelDataTable record = levelData().getLevelTable(trial.level);
+    record.equipBubble = trial.budget.value_or(record.equipBubble);
+    auto& scene = game.show(std::make_unique<PlayLevelScene>(record, BoosterTable{}));
+    const ScoreKeeper& score = scene.getScore();
+
+    PlayThrough play(game, scene, trial.skill, trial.seed * LEVEL_MAX + static_cast<std::uint64_t>(trial.level));
+    const auto isCutShort = [&] { return trial.stopsAtGoal && score.isTargetComplete(); };
+    const double limit = SECONDS_FOR_OPENING_AND_END + SECONDS_PER_SHOT * record.equipBubble;
+    if (!play.playUntil([&] { return isCutShort() || play.findResultCard(); }, limit)) {
+        throw std::runtime_error(fmt::format("no result card after {} seconds of play", limit));
+    }
+    return {.isWon = isCutShort() || scene.find<WinPopUp>(),
+            .score = score.getTally().currentScore,
+            .stars = score.getTally().currentStar,
+            .shotsLeft = play.getShotsLeft(),
+            .seconds = game.getSeconds()};
+}
+
+}  // namespace
+
+TrialResult play(const Trial& trial) {
+    try {
+        return playOnFreshSave(trial);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("level {}, seed {}, {} player: {}", trial.level, trial.seed,
+                                             trial.skill == Skill::Careful ? "careful" : "casual", error.what()));
+    }
+}
+
+}  // namespace hexwick::sim
