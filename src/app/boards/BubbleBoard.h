@@ -42,6 +42,8 @@ public:
     const RowColTable& getRootTable() const { return rootTable; }
     /// Whether no bubble waits to pop or fall.
     bool isSettled() const { return queues.isEmpty(); }
+    /// Whether the board has changed and has yet to follow its lowest row.
+    bool isScrollDue() const { return moveDownFlag; }
 
     // ---- PlayBoard
 

@@ -12,11 +12,11 @@ public:
         : HangingBoard(record, scene, form) {}
 
     int checkTarget() const override;
+    CellBox getTargetCells() const { return {1, 1, getAdditionalCol() + 1, BUBBLE_MAX_COL}; }
 
 private:
     void initialGoal() override;
     void triggerTargetAnimation(RowCol cell) override;
-    CellBox getTargetCells() const { return {1, 1, getAdditionalCol() + 1, BUBBLE_MAX_COL}; }
 };
 
 class BubbleBoardCleanTopMove final : public BubbleBoardCleanTop {

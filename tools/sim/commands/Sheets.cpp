@@ -40,7 +40,8 @@ void showBoard(HeadlessGame& game, const LevelDataTable& record, Color ground) {
     auto& scene = game.show(std::make_unique<PlayLevelScene>(record, BoosterTable{}));
     for (const auto& child : scene.getChildren()) child->setVisible(scene.board == child.get());
     scene.add<ColorLayer>({}, ground, screenSize());
-    scene.add<CustomLabel>({.at = {screenCenter().x, TALL_SCREEN - 30}}, AllFont::White_Brown_Num, record.level);
+    scene.add<CustomLabel>({.at = {screenCenter().x, TALL_SCREEN - 30}}, AllFont::White_Brown_Num,
+                           record.level);
 }
 
 Color getShrunkPixel(const Picture& shot, int x, int y) {
@@ -86,7 +87,8 @@ void runSheets(Arguments& arguments) {
     const auto writeSheets = [&](const char* name, int count, auto getRecord) {
         for (int first = 1; first <= count; first += LAYOUTS_A_SHEET) {
             Records records;
-            for (int i = first; i < first + LAYOUTS_A_SHEET && i <= count; ++i) records.push_back(getRecord(i));
+            for (int i = first; i < first + LAYOUTS_A_SHEET && i <= count; ++i)
+                records.push_back(getRecord(i));
             drawSheet(game, camera, records).save(folder / fmt::format("{}-{:03}.png", name, first));
         }
     };

@@ -45,7 +45,8 @@ void runTune(Arguments& arguments) {
     const Trial pattern{.seed = arguments.takeSeed(TUNING_SEED), .budget = AMPLE_BUDGET, .stopsAtGoal = true};
     const bake::Path folder = arguments.takeOption("--sources").value_or("assets/levels");
     arguments.finish();
-    if (bake::listFiles(folder, ".levels").empty()) throw UsageError("there are no levels in " + folder.string());
+    if (bake::listFiles(folder, ".levels").empty())
+        throw UsageError("there are no levels in " + folder.string());
 
     const HeadlessGame game;
     std::vector<Trial> trials = listTrials(from, to, pattern);
@@ -60,8 +61,9 @@ void runTune(Arguments& arguments) {
     for (std::size_t i = 0; i < trials.size(); ++i) {
         const std::array<int, 3> stars = chooseStars(real.careful[i], real.casual[i]);
         rewriteSources(folder, trials[i].level, budgets[i].shots, stars);
-        fmt::print("level {}: shots {}, stars {}{}{}\n", trials[i].level, budgets[i].shots, fmt::join(stars, " "),
-                   budgets[i].complaint.empty() ? "" : "; REDESIGN, ", budgets[i].complaint);
+        fmt::print("level {}: shots {}, stars {}{}{}\n", trials[i].level, budgets[i].shots,
+                   fmt::join(stars, " "), budgets[i].complaint.empty() ? "" : "; REDESIGN, ",
+                   budgets[i].complaint);
     }
 }
 

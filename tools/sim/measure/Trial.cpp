@@ -34,7 +34,8 @@ TrialResult playOnFreshSave(const Trial& trial) {
     auto& scene = game.show(std::make_unique<PlayLevelScene>(record, BoosterTable{}));
     const ScoreKeeper& score = scene.getScore();
 
-    PlayThrough play(game, scene, trial.skill, trial.seed * LEVEL_MAX + static_cast<std::uint64_t>(trial.level));
+    PlayThrough play(game, scene, trial.skill,
+                     trial.seed * LEVEL_MAX + static_cast<std::uint64_t>(trial.level));
     const auto isCutShort = [&] { return trial.stopsAtGoal && score.isTargetComplete(); };
     const double limit = SECONDS_FOR_OPENING_AND_END + SECONDS_PER_SHOT * record.equipBubble;
     if (!play.playUntil([&] { return isCutShort() || play.findResultCard(); }, limit)) {
@@ -54,7 +55,8 @@ TrialResult play(const Trial& trial) {
         return playOnFreshSave(trial);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("level {}, seed {}, {} player: {}", trial.level, trial.seed,
-                                             trial.skill == Skill::Careful ? "careful" : "casual", error.what()));
+                                             trial.skill == Skill::Careful ? "careful" : "casual",
+                                             error.what()));
     }
 }
 

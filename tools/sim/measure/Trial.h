@@ -1,4 +1,5 @@
-// One play of one level, on a fresh save whose lessons are marked as seen, without boosters, items or continues.
+// One play of one level, on a fresh save whose lessons are marked as seen, without boosters, items or
+// continues.
 #pragma once
 
 #include <cstdint>

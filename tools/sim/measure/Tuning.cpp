@@ -73,11 +73,13 @@ int findNearestBudget(const Sample& ample, double winRate) {
 std::string judgeDesign(int level, int shots, const Sample& careful, const Sample& casual) {
     const double rate = getWinRate(casual, shots);
     const double intended = getIntendedWinRate(level);
-    const bool isTooHard = rate < intended - RATE_TOLERANCE || getWinRate(careful, shots) < LEAST_CAREFUL_RATE;
+    const bool isTooHard =
+        rate < intended - RATE_TOLERANCE || getWinRate(careful, shots) < LEAST_CAREFUL_RATE;
     if (!isTooHard && rate <= intended + RATE_TOLERANCE) return {};
     const char* verdict = isTooHard ? "too long" : shots == FEWEST_SHOTS ? "too short" : "too much luck";
-    return fmt::format("{}: with {} shots the careful player wins {:.0f}% and the casual one {:.0f}%, not {:.0f}%",
-                       verdict, shots, 100 * getWinRate(careful, shots), 100 * rate, 100 * intended);
+    return fmt::format(
+        "{}: with {} shots the careful player wins {:.0f}% and the casual one {:.0f}%, not {:.0f}%", verdict,
+        shots, 100 * getWinRate(careful, shots), 100 * rate, 100 * intended);
 }
 
 int roundDown(double score) {
@@ -94,7 +96,8 @@ void replaceLine(std::string& text, std::size_t from, const std::string& key, co
 
 double getIntendedWinRate(int level) {
     if (level <= LAST_GENTLE_LEVEL) return GENTLE_RATE;
-    const double way = static_cast<double>(level - LAST_GENTLE_LEVEL) / (FIRST_LATE_LEVEL - LAST_GENTLE_LEVEL);
+    const double way =
+        static_cast<double>(level - LAST_GENTLE_LEVEL) / (FIRST_LATE_LEVEL - LAST_GENTLE_LEVEL);
     return std::min(GENTLE_RATE, std::lerp(EARLY_RATE, LATE_RATE, std::min(1.0, way)) + getWave(level));
 }
 
@@ -107,7 +110,9 @@ BudgetChoice chooseBudget(int level, const Sample& careful, const Sample& casual
 }
 
 std::array<int, 3> chooseStars(const Sample& careful, const Sample& casual) {
-    const auto scoreAt = [&](double share) { return careful.getQuantile(&TrialResult::score, share).value_or(0); };
+    const auto scoreAt = [&](double share) {
+        return careful.getQuantile(&TrialResult::score, share).value_or(0);
+    };
     const int lowest = std::min(scoreAt(0), casual.getQuantile(&TrialResult::score, 0).value_or(scoreAt(0)));
     const int one = roundDown(ONE_STAR_MARGIN * lowest);
     const int two = std::max(one + STAR_STEP, roundDown(scoreAt(TWO_STARS_QUANTILE)));

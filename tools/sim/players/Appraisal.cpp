@@ -76,7 +76,8 @@ double Appraisal::rate(const Position& before, const Ball& ball, const Landing& 
 
 double Appraisal::rate(const Forecast& forecast, Spot spot) const {
     const double cleared = getPrice(forecast.removed) - prices[static_cast<std::size_t>(spot)];
-    const double gain = BOSS_HIT * forecast.bossHits + COVER * forecast.coversTaken + (forecast.keepsCombo ? COMBO : 0);
+    const double gain =
+        BOSS_HIT * forecast.bossHits + COVER * forecast.coversTaken + (forecast.keepsCombo ? COMBO : 0);
     const double setUp = forecast.feedsStarfish ? -NEW_STARFISH : ratePair(forecast);
     return cleared + gain + setUp - POISONING * forecast.poisonings;
 }

@@ -58,9 +58,10 @@ private:
     /// The next shot is the better of the bubble that was kept and a new one of any colour in view.
     double rateSequel(const Candidate& first) const {
         const Landing& landing = first.opening.landing;
-        const Position next = landing.kind == Landing::Kind::Rests
-                                  ? Forecast(sight, sight.position, getBall(first.swapsFirst), landing.spot).after
-                                  : sight.position;
+        const Position next =
+            landing.kind == Landing::Kind::Rests
+                ? Forecast(sight, sight.position, getBall(first.swapsFirst), landing.spot).after
+                : sight.position;
         const std::vector<Opening> openings = fan.findOpenings(next.occupied);
         const Ball& kept = getBall(!first.swapsFirst);
         const double withKept = rateBest(next, kept, openings);

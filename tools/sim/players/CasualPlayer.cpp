@@ -25,7 +25,8 @@ Move CasualPlayer::choose(const Sight& sight) {
     Move best;
     double bestAppeal = std::numeric_limits<double>::lowest();
     const auto consider = [&](const Opening& opening, const Ball& ball, bool swapsFirst) {
-        double appeal = appraisal.rate(sight.position, ball, opening.landing) * random.real(WORST_JUDGEMENT, 1);
+        double appeal =
+            appraisal.rate(sight.position, ball, opening.landing) * random.real(WORST_JUDGEMENT, 1);
         if (appeal > 0) appeal *= std::min(1.0, opening.width / OBVIOUS_WIDTH);
         if (appeal <= bestAppeal) return;
         bestAppeal = appeal;

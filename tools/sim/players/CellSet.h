@@ -18,7 +18,7 @@ public:
 
     /// From a spot to the one below it on the left. It leaves a gap after the widest row.
     static constexpr int ROW_STRIDE = 22;
-    static constexpr std::array<int, 6> NEIGHBOUR_STEPS{-ROW_STRIDE - 1, -ROW_STRIDE, -1, 1,
+    static constexpr std::array<int, 6> NEIGHBOUR_STEPS{-ROW_STRIDE - 1, -ROW_STRIDE,   -1, 1,
                                                         ROW_STRIDE,      ROW_STRIDE + 1};
 
     static CellSet of(Spot spot) {
@@ -64,9 +64,15 @@ public:
         return reached;
     }
 
-    CellSet operator|(const CellSet& other) const { return zip(other, [](Word a, Word b) { return a | b; }); }
-    CellSet operator&(const CellSet& other) const { return zip(other, [](Word a, Word b) { return a & b; }); }
-    CellSet operator-(const CellSet& other) const { return zip(other, [](Word a, Word b) { return a & ~b; }); }
+    CellSet operator|(const CellSet& other) const {
+        return zip(other, [](Word a, Word b) { return a | b; });
+    }
+    CellSet operator&(const CellSet& other) const {
+        return zip(other, [](Word a, Word b) { return a & b; });
+    }
+    CellSet operator-(const CellSet& other) const {
+        return zip(other, [](Word a, Word b) { return a & ~b; });
+    }
     CellSet& operator|=(const CellSet& other) { return *this = *this | other; }
     CellSet& operator-=(const CellSet& other) { return *this = *this - other; }
 
@@ -93,13 +99,15 @@ private:
     CellSet up(unsigned by) const {
         CellSet result;
         result.words[0] = words[0] << by;
-        for (std::size_t i = 1; i < WORDS; ++i) result.words[i] = words[i] << by | words[i - 1] >> (WORD_BITS - by);
+        for (std::size_t i = 1; i < WORDS; ++i)
+            result.words[i] = words[i] << by | words[i - 1] >> (WORD_BITS - by);
         return result;
     }
 
     CellSet down(unsigned by) const {
         CellSet result;
-        for (std::size_t i = 1; i < WORDS; ++i) result.words[i - 1] = words[i - 1] >> by | words[i] << (WORD_BITS - by);
+        for (std::size_t i = 1; i < WORDS; ++i)
+            result.words[i - 1] = words[i - 1] >> by | words[i] << (WORD_BITS - by);
         result.words.back() = words.back() >> by;
         return result;
     }

@@ -1,5 +1,5 @@
-// A player's idea of the rules: what it expects of one shot. It knows every kind of bubble and every goal, but
-// leaves out what chance decides, such as where a starfish walks or what a boss casts.
+// A player's idea of the rules: what it expects of one shot. It knows every kind of bubble and every goal,
+// but leaves out what chance decides, such as where a starfish walks or what a boss casts.
 #pragma once
 
 #include "sim/players/Fan.h"

@@ -20,7 +20,8 @@ constexpr double STEADY_TOLERANCE = 1e-3;
 constexpr double AIM_DISTANCE = 200;
 
 bool isSamePace(const Pose& a, const Pose& b) {
-    return std::abs(a.rotation - b.rotation) < STEADY_TOLERANCE && distance(a.position, b.position) < STEADY_TOLERANCE;
+    return std::abs(a.rotation - b.rotation) < STEADY_TOLERANCE &&
+           distance(a.position, b.position) < STEADY_TOLERANCE;
 }
 
 bool isInterruption(const PopUp& card) {

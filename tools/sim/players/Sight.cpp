@@ -71,7 +71,8 @@ void seeGoal(Sight& sight, BubbleBoard& board) {
     };
     for (const auto& child : board.getBatch().getChildren()) {
         if (const auto* monster = dynamic_cast<const BossBubble*>(child.get())) seeBoss(*monster, 1);
-        if (const auto* boss = dynamic_cast<const BigBossBubble*>(child.get())) seeBoss(*boss, boss->getHeath());
+        if (const auto* boss = dynamic_cast<const BigBossBubble*>(child.get()))
+            seeBoss(*boss, boss->getHeath());
     }
 }
 
@@ -82,7 +83,8 @@ Ball seeBall(const Piece& shot) {
 void seeLauncher(Sight& sight, const BubbleShooter& launcher) {
     sight.loaded = seeBall(*launcher.getShootBubble());
     if (const Piece* second = launcher.getShootBubble(1)) sight.reserve = seeBall(*second);
-    sight.canSwap = sight.reserve && !sight.reserve->item && !sight.loaded.item && sight.reserve != sight.loaded;
+    sight.canSwap =
+        sight.reserve && !sight.reserve->item && !sight.loaded.item && sight.reserve != sight.loaded;
 }
 
 }  // namespace
@@ -102,8 +104,8 @@ Sight::Sight(const HudScene& scene, Pose pace)
 }
 
 Transform Sight::foresee(double seconds) const {
-    return Transform::placing(pose.position + pace.position * seconds, pose.rotation + pace.rotation * seconds,
-                              {1, 1});
+    return Transform::placing(pose.position + pace.position * seconds,
+                              pose.rotation + pace.rotation * seconds, {1, 1});
 }
 
 }  // namespace hexwick::sim

@@ -24,6 +24,7 @@ public:
 
     /// Null for an empty slot. Slots count from 0.
     const Piece* getShootBubble(int slot = 0) const { return shootBox.at(static_cast<std::size_t>(slot)); }
+    int countLoaded() const;
 
     /// Loaded, at rest, and with a goal still to shoot for.
     bool isReady() const;
@@ -53,7 +54,6 @@ private:
     Piece& newRandomBubble();
     Piece& newItem(ItemType type);
     void setBubble(Piece& shot, int slot);
-    int countLoaded() const;
     int getLastSlot() const { return maxShootBubble - 1; }
     bool mustWait() const { return onMove || !shootBox[0]; }
 
