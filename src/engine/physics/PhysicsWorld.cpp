@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 #include "engine/scene/Node.h"
@@ -124,9 +126,11 @@ void PhysicsWorld::step(double dt) {
         if (!entry->node) world->DestroyBody(&entry->body);
         return !entry->node;
     });
+    const auto moves = [](const auto& entry) { return entry->body.GetType() == b2_dynamicBody; };
+    if (std::ranges::none_of(bodies, moves)) return;
     world->Step(static_cast<float>(dt), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (const auto& entry : bodies) {
-        if (entry->body.GetType() != b2_dynamicBody) continue;
+        if (!moves(entry)) continue;
         entry->node->setPosition(toPoints(entry->body.GetPosition()));
         entry->node->setRotation(-toDegrees(entry->body.GetAngle()));
     }

@@ -8,6 +8,7 @@ namespace hexwick::sim {
 
 void runLevels(Arguments& arguments);
 void runTune(Arguments& arguments);
+void runCurve(Arguments& arguments);
 void runSheets(Arguments& arguments);
 
 }  // namespace hexwick::sim

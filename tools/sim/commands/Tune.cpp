@@ -14,19 +14,6 @@ namespace {
 /// Far from the seeds that `levels` and `curve` report on.
 constexpr int TUNING_SEED = 10'000;
 
-struct Samples {
-    std::vector<Sample> careful;
-    std::vector<Sample> casual;
-};
-
-Samples surveyBoth(std::vector<Trial> trials, int runs) {
-    const auto surveyAs = [&](Skill skill) {
-        for (Trial& trial : trials) trial.skill = skill;
-        return survey(trials, runs, std::cerr);
-    };
-    return {surveyAs(Skill::Careful), surveyAs(Skill::Casual)};
-}
-
 void rewriteSources(const bake::Path& folder, int level, int shots, const std::array<int, 3>& stars) {
     for (const bake::Path& file : bake::listFiles(folder, ".levels")) {
         if (!file.filename().string().starts_with("level-")) continue;
@@ -50,14 +37,14 @@ void runTune(Arguments& arguments) {
 
     const HeadlessGame game;
     std::vector<Trial> trials = listTrials(from, to, pattern);
-    const Samples ample = surveyBoth(trials, runs);
+    const BothSamples ample = surveyBoth(trials, runs, std::cerr);
     std::vector<BudgetChoice> budgets;
     for (std::size_t i = 0; i < trials.size(); ++i) {
         budgets.push_back(chooseBudget(trials[i].level, ample.careful[i], ample.casual[i]));
         trials[i].budget = budgets[i].shots;
         trials[i].stopsAtGoal = false;
     }
-    const Samples real = surveyBoth(trials, runs);
+    const BothSamples real = surveyBoth(trials, runs, std::cerr);
     for (std::size_t i = 0; i < trials.size(); ++i) {
         const std::array<int, 3> stars = chooseStars(real.careful[i], real.casual[i]);
         rewriteSources(folder, trials[i].level, budgets[i].shots, stars);

@@ -69,6 +69,14 @@ std::vector<Sample> survey(const std::vector<Trial>& trials, int runs, std::ostr
     return {results.begin(), results.end()};
 }
 
+BothSamples surveyBoth(std::vector<Trial> trials, int runs, std::ostream& progress) {
+    const auto surveyAs = [&](Skill skill) {
+        for (Trial& trial : trials) trial.skill = skill;
+        return survey(trials, runs, progress);
+    };
+    return {surveyAs(Skill::Careful), surveyAs(Skill::Casual)};
+}
+
 std::vector<Trial> listTrials(int from, int to, Trial pattern) {
     std::vector<Trial> trials;
     for (pattern.level = from; pattern.level <= to; ++pattern.level) trials.push_back(pattern);

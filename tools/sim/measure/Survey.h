@@ -30,6 +30,14 @@ private:
 /// Throws at the end, with every play that failed.
 std::vector<Sample> survey(const std::vector<Trial>& trials, int runs, std::ostream& progress);
 
+struct BothSamples {
+    std::vector<Sample> careful;
+    std::vector<Sample> casual;
+};
+
+/// The same trials by each of the two players.
+BothSamples surveyBoth(std::vector<Trial> trials, int runs, std::ostream& progress);
+
 /// Like `pattern`, for each level from `from` to `to`.
 std::vector<Trial> listTrials(int from, int to, Trial pattern);
 

@@ -12,8 +12,6 @@
 namespace hexwick::sim {
 namespace {
 
-constexpr int LAST_GENTLE_LEVEL = 12;
-constexpr int FIRST_LATE_LEVEL = 121;
 constexpr double GENTLE_RATE = 0.97;
 constexpr double EARLY_RATE = 0.84;
 constexpr double LATE_RATE = 0.36;

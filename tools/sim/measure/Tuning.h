@@ -8,6 +8,10 @@
 
 namespace hexwick::sim {
 
+/// The curve is level up to the one and from the other.
+inline constexpr int LAST_GENTLE_LEVEL = 12;
+inline constexpr int FIRST_LATE_LEVEL = 121;
+
 /// What a level is played with to learn how many shots it takes.
 inline constexpr int AMPLE_BUDGET = 100;
 

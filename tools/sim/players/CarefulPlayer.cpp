@@ -11,6 +11,7 @@ constexpr double SHAKE = 0.3;  // Degrees.
 /// An opening this wide is as good as certain; a narrower one is worth less.
 constexpr double SAFE_WIDTH = 1.5;
 constexpr std::size_t SHORT_LIST = 6;
+constexpr int SIGHT_DEPTH = 8;
 
 /// How much the next shot counts. Less on a floating board, which the first will have turned.
 constexpr double NEXT_SHOT_SHARE = 0.75;
@@ -28,7 +29,7 @@ double allowForWidth(double value, const Opening& opening) {
 
 class Deliberation {
 public:
-    explicit Deliberation(const Sight& sight) : sight(sight), fan(sight, {}), appraisal(sight) {}
+    explicit Deliberation(const Sight& sight) : sight(sight), fan(sight, {.depth = SIGHT_DEPTH}), appraisal(sight) {}
 
     Candidate decide() const {
         std::vector<Candidate> candidates = listCandidates();

@@ -28,6 +28,7 @@ public:
     }
 
     void add(Spot spot) { words[wordOf(spot)] |= bitOf(spot); }
+    void remove(Spot spot) { words[wordOf(spot)] &= ~bitOf(spot); }
     /// False for any number that is no spot.
     bool has(Spot spot) const { return spot >= 0 && spot < CAPACITY && (words[wordOf(spot)] & bitOf(spot)); }
     bool isEmpty() const { return *this == CellSet{}; }

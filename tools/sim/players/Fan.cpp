@@ -25,6 +25,13 @@ std::vector<Transform> foreseeBoard(const Sight& sight, double lead) {
     return toBoard;
 }
 
+Rect findBounds(const Window& window, const CellSet& cells) {
+    constexpr Size REACH{2 * DETECT_AREA, 2 * DETECT_AREA};
+    Rect bounds;
+    cells.forEach([&](Spot spot) { bounds = bounds.unitedWith({window.getCenter(spot) - REACH.center(), REACH}); });
+    return bounds;
+}
+
 }  // namespace
 
 Vec2 getDirection(double angle) {
@@ -32,38 +39,45 @@ Vec2 getDirection(double angle) {
 }
 
 Fan::Fan(const Sight& sight, FanOptions options)
-    : sight(sight), nearBubbles(sight.position.occupied.spread() | sight.ceilingCells) {
+    : sight(sight),
+      options(options),
+      nearBubbles((sight.position.occupied.spread() | sight.ceilingCells) & sight.window.getCells()),
+      bounds(findBounds(sight.window, nearBubbles)) {
     const std::vector<Transform> toBoard = foreseeBoard(sight, options.lead);
-    for (int ray = -RAYS_EACH_SIDE; ray <= RAYS_EACH_SIDE; ++ray) {
-        trace(ray * RAY_SPACING, toBoard, options.withBanks);
-    }
+    for (int ray = -RAYS_EACH_SIDE; ray <= RAYS_EACH_SIDE; ++ray) trace(ray * RAY_SPACING, toBoard);
 }
 
-void Fan::trace(double angle, const std::vector<Transform>& toBoard, bool withBanks) {
+void Fan::trace(double angle, const std::vector<Transform>& toBoard) {
     Ray& ray = rays.emplace_back(Ray{angle, passes.size(), passes.size()});
     const Vec2 direction = getDirection(angle);
     const double top = sight.ceiling ? *sight.ceiling - BUBBLE_LENGTH : getCeilingLine();
-    const double screenHeight = screenSize().height;
-    CellSet passed;
+    CellSet ahead = nearBubbles;
+    int depth = 0;
     double length = 0;
     for (const Transform& toBoardThen : toBoard) {
         length += DETECT_STEP;
-        if (!withBanks && isAtWall(SHOOT_POSITION.x + direction.x * length)) break;
+        if (!options.withBanks && isAtWall(SHOOT_POSITION.x + direction.x * length)) break;
         Vec2 point = getPathPoint(direction, length);
         const bool hasReachedTop = point.y >= top;
         if (hasReachedTop && !sight.ceiling) point.y = 2 * top - point.y;
         if (hasReachedTop && point.y <= BUBBLE_BOTTOM_POSITION) break;
 
         const Vec2 probe = toBoardThen(point);
-        sight.window.forEachWithinReach(probe, [&](Spot spot) {
-            if (!nearBubbles.has(spot) || passed.has(spot)) return;
-            passed.add(spot);
-            passes.push_back({spot, probe});
-        });
+        if (bounds.contains(probe)) depth += addPasses(probe, ahead);
         if (hasReachedTop && sight.ceiling) ray.atCeiling = probe;
-        if (ray.atCeiling || point.y > screenHeight) break;
+        if (ray.atCeiling || depth >= options.depth) break;
     }
     ray.endPass = passes.size();
+}
+
+int Fan::addPasses(Vec2 probe, CellSet& ahead) {
+    int bubbles = 0;
+    sight.window.forEachWithinReach(probe, ahead, [&](Spot spot) {
+        ahead.remove(spot);
+        passes.push_back({spot, probe});
+        if (sight.position.occupied.has(spot)) ++bubbles;
+    });
+    return bubbles;
 }
 
 std::vector<Opening> Fan::findOpenings(const CellSet& occupied) const {
@@ -111,10 +125,8 @@ Landing Fan::landBeside(const Pass& hit, const CellSet& occupied) const {
 
 Landing Fan::landAtCeiling(Vec2 point, const CellSet& occupied) const {
     Landing first;
-    sight.window.forEachWithinReach(point, [&](Spot spot) {
-        if (first == Landing{} && sight.ceilingCells.has(spot) && !occupied.has(spot)) {
-            first = {Landing::Kind::Rests, spot};
-        }
+    sight.window.forEachWithinReach(point, sight.ceilingCells - occupied, [&](Spot spot) {
+        if (first == Landing{}) first = {Landing::Kind::Rests, spot};
     });
     return first;
 }

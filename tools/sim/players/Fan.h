@@ -32,6 +32,7 @@ struct Opening {
 struct FanOptions {
     bool withBanks = true;  ///< Whether shots off the side walls are among them.
     double lead = 1;        ///< How much of the board's motion during the flight is allowed for.
+    int depth = 1;          ///< How many bubbles a path is followed through, for when they have gone.
 };
 
 class Fan {
@@ -55,13 +56,17 @@ private:
         std::optional<Vec2> atCeiling{};
     };
 
-    void trace(double angle, const std::vector<Transform>& toBoard, bool withBanks);
+    void trace(double angle, const std::vector<Transform>& toBoard);
+    /// Moves the cells that a probe reaches from `ahead` to the passes, and answers how many are occupied.
+    int addPasses(Vec2 probe, CellSet& ahead);
     Landing follow(const Ray& ray, const CellSet& occupied) const;
     Landing landBeside(const Pass& hit, const CellSet& occupied) const;
     Landing landAtCeiling(Vec2 point, const CellSet& occupied) const;
 
     const Sight& sight;
+    FanOptions options;
     CellSet nearBubbles;  ///< All that is occupied or can be after one more shot.
+    Rect bounds;  ///< Outside it a probe touches none of those.
     std::vector<Pass> passes;
     std::vector<Ray> rays;  ///< From left to right.
 };

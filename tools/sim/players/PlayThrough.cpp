@@ -5,6 +5,7 @@
 #include "app/views/playLevelScene/ControlItem.h"
 #include "app/views/playLevelScene/ScoreBase.h"
 #include "app/views/popUp/InstructionPopUp.h"
+#include "app/views/popUp/SaveMePopUp.h"
 #include "engine/headless/Driver.h"
 #include "sim/players/Fan.h"
 
@@ -25,7 +26,7 @@ bool isSamePace(const Pose& a, const Pose& b) {
 }
 
 bool isInterruption(const PopUp& card) {
-    return dynamic_cast<const InstructionPopUp*>(&card);
+    return dynamic_cast<const InstructionPopUp*>(&card) || dynamic_cast<const SaveMePopUp*>(&card);
 }
 
 int countShots(const HudScene& scene) {

@@ -28,16 +28,16 @@ public:
     /// In the space of the board's batch.
     Vec2 getCenter(Spot spot) const { return centers[static_cast<std::size_t>(spot)]; }
 
-    /// Calls `visit` with each cell that a shot at this point of the batch would hit if it were occupied, in
+    /// Calls `visit` with each cell `among` those that a shot at this point of the batch would hit if it were occupied, in
     /// the order in which the game tries them.
-    void forEachWithinReach(Vec2 point, auto visit) const {
+    void forEachWithinReach(Vec2 point, const CellSet& among, auto visit) const {
         const int upper = static_cast<int>(std::floor((origin.y - point.y) / ONE_ROW_HEIGHT)) + 1;
         for (int row = std::max(upper, box.firstRow); row <= std::min(upper + 1, box.lastRow); ++row) {
             const double columns = (point.x - origin.x) / CELL_PITCH - (isOddRow(row) ? 0 : 0.5);
             const int left = static_cast<int>(std::floor(columns)) + 1;
             for (int col = std::max(left, 1); col <= std::min(left + 1, box.lastCol); ++col) {
                 const Spot spot = toSpot({row, col});
-                if (cells.has(spot) && getSquaredGap(spot, point) < DETECT_AREA * DETECT_AREA) visit(spot);
+                if (among.has(spot) && getSquaredGap(spot, point) < DETECT_AREA * DETECT_AREA) visit(spot);
             }
         }
     }
