@@ -58,7 +58,8 @@ TEST(Sight, HoldsNeitherTheColourUnderACloudNorTheRowsAboveTheScreen) {
 
 // Planks burst with nothing, so every shot stays where it lands.
 TEST(Fan, ForeseesWhereTheGamePutsAShotOnAStillAndOnATurningBoard) {
-    const auto stillBoard = makeLevel("RRRRRRRRRRh;RRNNRRNNRR;NRNNNRNNNRN;NNNNRRNNNN", LevelType::CleanTop, 11, 9);
+    const auto stillBoard =
+        makeLevel("RRRRRRRRRRh;RRNNRRNNRR;NRNNNRNNNRN;NNNNRRNNNN", LevelType::CleanTop, 11, 9);
     const auto wheel = makeLevel(";;;;NNNNNh;NNNNRR;NNRRRuRRR;NNNNRR", LevelType::RotatingConstant, 1, 9);
     for (const auto& [record, pace] : {std::pair{stillBoard, Pose{}}, {wheel, Pose{.rotation = 30}}}) {
         int tried = 0;
@@ -103,7 +104,8 @@ TEST(CarefulPlayer, WinsTheFirstThreeLevelsNineteenTimesInTwenty) {
 TEST(PlayThrough, GetsPastTheLessonsOfAFreshSave) {
     for (const int level : {1, 2, 3, 4, 13}) {
         TestGame game;
-        auto& scene = game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
+        auto& scene =
+            game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
         EXPECT_TRUE(PlayThrough(game, scene, Skill::Careful).playToResult(300)) << "level " << level;
     }
 }
@@ -119,7 +121,8 @@ TEST(PlayThrough, DeclinesTheOfferOfMoreBubbles) {
 }
 
 TEST(PlayThrough, PlaysEachRushToItsEnd) {
-    for (const auto enter : {&App::enterEndlessSceneTime, &App::enterEndlessSceneBoss, &App::enterEndlessSceneDuo}) {
+    for (const auto enter :
+         {&App::enterEndlessSceneTime, &App::enterEndlessSceneBoss, &App::enterEndlessSceneDuo}) {
         TestGame game;
         (app().*enter)({});
         auto& scene = dynamic_cast<BasePlayScene&>(game.getScene());
@@ -130,7 +133,9 @@ TEST(PlayThrough, PlaysEachRushToItsEnd) {
 }
 
 TEST(Trial, IsTheSameForTheSameSeed) {
-    const auto scoreOf = [](std::uint64_t seed) { return play({.level = 6, .skill = Skill::Casual, .seed = seed}).score; };
+    const auto scoreOf = [](std::uint64_t seed) {
+        return play({.level = 6, .skill = Skill::Casual, .seed = seed}).score;
+    };
     EXPECT_EQ(scoreOf(5), scoreOf(5));
     EXPECT_NE(scoreOf(5), scoreOf(6));
 }

@@ -46,7 +46,8 @@ TEST(Tuning, StarsComeFromTheScoresAndAlwaysRise) {
 TEST(Tuning, RewritesTwoLinesOfOneLevel) {
     const std::string first = "level 12 \"A\"\nidea Few shots here\nshots 9\nstars 1 2 3\nh h\n\n";
     const std::string text = first + "level 1 \"B\"\nstars 4 5 6\nshots 100\nj j\n";
-    EXPECT_EQ(rewriteLevel(text, 1, 7, {10, 20, 30}), first + "level 1 \"B\"\nstars 10 20 30\nshots 7\nj j\n");
+    EXPECT_EQ(rewriteLevel(text, 1, 7, {10, 20, 30}),
+              first + "level 1 \"B\"\nstars 10 20 30\nshots 7\nj j\n");
     EXPECT_THAT(rewriteLevel(text, 12, 7, {10, 20, 30}), HasSubstr("here\nshots 7\nstars 10 20 30\nh h"));
     EXPECT_EQ(rewriteLevel(text, 2, 7, {10, 20, 30}), text);
 }
@@ -59,8 +60,13 @@ TEST(Arguments, RefusesWhatIsNoRangeOfLevels) {
         return std::pair{range.from, range.to};
     };
     EXPECT_EQ(read({"--from", "150"}), std::pair(150, LEVEL_MAX));
-    const std::vector<std::vector<std::string>> wrong{
-        {"--from"}, {"--from", "0"}, {"--to", "161"}, {"--to", "3x"}, {"--from", "5", "--to", "4"}, {"--upto", "3"}, {"7"}};
+    const std::vector<std::vector<std::string>> wrong{{"--from"},
+                                                      {"--from", "0"},
+                                                      {"--to", "161"},
+                                                      {"--to", "3x"},
+                                                      {"--from", "5", "--to", "4"},
+                                                      {"--upto", "3"},
+                                                      {"7"}};
     for (const auto& words : wrong) EXPECT_THROW(read(words), UsageError) << words.back();
 }
 

@@ -91,8 +91,9 @@ std::string drawSeries(const Series& series, Vec2 legend) {
         const Vec2 point = place(++level, rate);
         points += fmt::format("{:.0f},{:.0f} ", point.x, point.y);
     }
-    return fmt::format("  <polyline class='{0}' points='{1}'/>\n  <polyline class='{0}' points='{2},{3} {4},{3}'/>\n",
-                       series.style, points, legend.x, legend.y, legend.x + 28) +
+    return fmt::format(
+               "  <polyline class='{0}' points='{1}'/>\n  <polyline class='{0}' points='{2},{3} {4},{3}'/>\n",
+               series.style, points, legend.x, legend.y, legend.x + 28) +
            drawText(legend + Vec2{36, 4}, "start", series.caption);
 }
 
@@ -100,11 +101,13 @@ std::string drawSeries(const Series& series, Vec2 legend) {
 
 std::string drawCurve(const BothSamples& samples) {
     const Rates casual = listWinRates(samples.casual);
-    const std::array allSeries{Series{"careful", "careful player", listWinRates(samples.careful)},
-                                Series{"casual", "casual player", casual},
-                                Series{"trend", "casual player, over ten levels", findTrend(casual)},
-                                Series{"intended", "intended, over ten levels", findTrend(listIntendedRates())}};
-    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}'>\n", PAGE.width, PAGE.height);
+    const std::array allSeries{
+        Series{"careful", "careful player", listWinRates(samples.careful)},
+        Series{"casual", "casual player", casual},
+        Series{"trend", "casual player, over ten levels", findTrend(casual)},
+        Series{"intended", "intended, over ten levels", findTrend(listIntendedRates())}};
+    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}'>\n",
+                                  PAGE.width, PAGE.height);
     svg += "  <!-- Drawn by hexwick-sim curve. -->\n" + std::string(STYLE);
     svg += "  <rect width='100%' height='100%' fill='white'/>\n" + drawAxes();
     Vec2 legend{PLOT.x, PLOT.y / 2};
@@ -112,7 +115,8 @@ std::string drawCurve(const BothSamples& samples) {
         svg += drawSeries(series, legend);
         legend.x += PLOT.width / allSeries.size();
     }
-    const std::string caption = fmt::format("Share of {} plays won, by level", samples.casual.front().countRuns());
+    const std::string caption =
+        fmt::format("Share of {} plays won, by level", samples.casual.front().countRuns());
     return svg + drawText({PLOT.center().x, PAGE.height - 10}, "middle", caption) + "</svg>\n";
 }
 

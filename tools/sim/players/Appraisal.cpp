@@ -24,6 +24,8 @@ constexpr double LOST_SHOT = 1.5;
 
 /// Of what a third bubble would clear, this much is credited to the shot that makes the pair.
 constexpr double PAIR_SHARE = 0.3;
+/// Of two ways to make a pair, the one that lies less in the way is better.
+constexpr double CLUTTER = 0.3;
 constexpr double WHIRLPOOL_SHARE = 1.0 / 3;
 
 }  // namespace
@@ -75,17 +77,20 @@ double Appraisal::rate(const Position& before, const Ball& ball, const Landing& 
 }
 
 double Appraisal::rate(const Forecast& forecast, Spot spot) const {
-    const double cleared = getPrice(forecast.removed) - prices[static_cast<std::size_t>(spot)];
+    const double cleared = getPrice(forecast.removed) + ratePlacing(forecast, spot);
     const double gain =
         BOSS_HIT * forecast.bossHits + COVER * forecast.coversTaken + (forecast.keepsCombo ? COMBO : 0);
-    const double setUp = forecast.feedsStarfish ? -NEW_STARFISH : ratePair(forecast);
-    return cleared + gain + setUp - POISONING * forecast.poisonings;
+    return cleared + gain - POISONING * forecast.poisonings;
 }
 
-double Appraisal::ratePair(const Forecast& forecast) const {
-    if (!forecast.pair.meets(forecast.after.occupied)) return 0;
+/// The shot is one more bubble to clear, unless it makes a pair.
+double Appraisal::ratePlacing(const Forecast& forecast, Spot spot) const {
+    const double price = prices[static_cast<std::size_t>(spot)];
+    if (forecast.feedsStarfish) return -price - NEW_STARFISH;
+    if (!forecast.pair.meets(forecast.after.occupied)) return -price;
     const CellSet rest = forecast.after.occupied - forecast.pair;
-    return PAIR_SHARE * (COMBO + getPrice(forecast.after.occupied - (sight.roots & rest).flood(rest)));
+    const CellSet wouldGo = forecast.after.occupied - (sight.roots & rest).flood(rest);
+    return PAIR_SHARE * (COMBO + getPrice(wouldGo) - (1 + CLUTTER) * price);
 }
 
 }  // namespace hexwick::sim

@@ -20,7 +20,7 @@ private:
 
     double getPrice(const CellSet& cells) const;
     double rate(const Forecast& forecast, Spot spot) const;
-    double ratePair(const Forecast& forecast) const;
+    double ratePlacing(const Forecast& forecast, Spot spot) const;
 
     const Sight& sight;
     std::array<double, CellSet::CAPACITY> prices;

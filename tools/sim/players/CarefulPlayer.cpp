@@ -29,7 +29,8 @@ double allowForWidth(double value, const Opening& opening) {
 
 class Deliberation {
 public:
-    explicit Deliberation(const Sight& sight) : sight(sight), fan(sight, {.depth = SIGHT_DEPTH}), appraisal(sight) {}
+    explicit Deliberation(const Sight& sight)
+        : sight(sight), fan(sight, {.depth = SIGHT_DEPTH}), appraisal(sight) {}
 
     Candidate decide() const {
         std::vector<Candidate> candidates = listCandidates();

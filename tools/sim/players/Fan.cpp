@@ -28,7 +28,9 @@ std::vector<Transform> foreseeBoard(const Sight& sight, double lead) {
 Rect findBounds(const Window& window, const CellSet& cells) {
     constexpr Size REACH{2 * DETECT_AREA, 2 * DETECT_AREA};
     Rect bounds;
-    cells.forEach([&](Spot spot) { bounds = bounds.unitedWith({window.getCenter(spot) - REACH.center(), REACH}); });
+    cells.forEach([&](Spot spot) {
+        bounds = bounds.unitedWith({window.getCenter(spot) - REACH.center(), REACH});
+    });
     return bounds;
 }
 

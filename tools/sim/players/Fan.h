@@ -66,7 +66,7 @@ private:
     const Sight& sight;
     FanOptions options;
     CellSet nearBubbles;  ///< All that is occupied or can be after one more shot.
-    Rect bounds;  ///< Outside it a probe touches none of those.
+    Rect bounds;          ///< Outside it a probe touches none of those.
     std::vector<Pass> passes;
     std::vector<Ray> rays;  ///< From left to right.
 };

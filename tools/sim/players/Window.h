@@ -28,8 +28,8 @@ public:
     /// In the space of the board's batch.
     Vec2 getCenter(Spot spot) const { return centers[static_cast<std::size_t>(spot)]; }
 
-    /// Calls `visit` with each cell `among` those that a shot at this point of the batch would hit if it were occupied, in
-    /// the order in which the game tries them.
+    /// Calls `visit` with each cell `among` those that a shot at this point of the batch would hit if it were
+    /// occupied, in the order in which the game tries them.
     void forEachWithinReach(Vec2 point, const CellSet& among, auto visit) const {
         const int upper = static_cast<int>(std::floor((origin.y - point.y) / ONE_ROW_HEIGHT)) + 1;
         for (int row = std::max(upper, box.firstRow); row <= std::min(upper + 1, box.lastRow); ++row) {
