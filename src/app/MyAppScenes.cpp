@@ -4,6 +4,8 @@
 #include "app/scenes/EndlessSceneBoss.h"
 #include "app/scenes/EndlessSceneDuo.h"
 #include "app/scenes/EndlessSceneTime.h"
+#include "app/scenes/LevelScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/PlayLevelScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -20,11 +22,11 @@ void MyApp::enterScene(std::unique_ptr<Scene> scene) {
 }
 
 void MyApp::enterMainScene() {
-    enterScene(std::make_unique<Scene>());
+    enterScene(std::make_unique<MainScene>());
 }
 
-void MyApp::enterLevelScene(const LevelSceneParams& /*params*/) {
-    enterScene(std::make_unique<Scene>());
+void MyApp::enterLevelScene(const LevelSceneParams& params) {
+    enterScene(std::make_unique<LevelScene>(params));
 }
 
 void MyApp::enterPlayLevelScene(int i, const BoosterTable& gameBoosterTable) {

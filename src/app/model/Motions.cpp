@@ -48,6 +48,18 @@ Action shake(double restScale) {
     return sequence(std::move(jolts));
 }
 
+Action sway(double seconds, Vec2 offset) {
+    return repeatForever(sequence(moveBy(seconds, offset), moveBy(seconds, -offset)));
+}
+
+Action pulse(double seconds, double peak, double rest) {
+    return repeatForever(sequence(scaleTo(seconds, peak), scaleTo(seconds, rest)));
+}
+
+Action blink(double seconds) {
+    return repeatForever(sequence(fadeOut(seconds), fadeIn(seconds)));
+}
+
 Action spinAway(Random& random) {
     const Vec2 corner{random.sign() < 0 ? 10 : CONFIG_SCREEN_WIDTH - 10, 750};
     return spawn(moveTo(1, corner), rotateBy(1, 1080), scaleTo(1, 0.1));

@@ -17,6 +17,15 @@ Action idleWobble();
 /// and ends where it began.
 Action shake(double restScale = 1);
 
+/// Moves by `offset` in `seconds` and back in as many, without end.
+Action sway(double seconds, Vec2 offset);
+
+/// Scales to `peak` in `seconds` and back to `rest` in as many, without end.
+Action pulse(double seconds, double peak, double rest = 1);
+
+/// Fades out in `seconds` and in again in as many, without end.
+Action blink(double seconds);
+
 /// How a beaten boss leaves: it whirls off, shrinking, to one of the upper corners.
 Action spinAway(Random& random);
 

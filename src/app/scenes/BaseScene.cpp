@@ -26,10 +26,10 @@ void BaseScene::seedFromReversedTime() {
     engine().random().seed(seed);
 }
 
-void BaseScene::setUpAds(bool needAd) {
+void BaseScene::setUpAds(bool needAd, int timesInTen) {
     if (playerData().getNoAds()) return app().hideBannerAd(*this);
     app().showBannerAd(*this);
-    if (needAd && engine().random().between(1, 10) < 4) app().requestFullScreenAd(*this);
+    if (needAd && engine().random().between(1, 10) <= timesInTen) app().requestFullScreenAd(*this);
 }
 
 void BaseScene::addToPopUpTable(PopUp& card) {

@@ -64,8 +64,8 @@ protected:
         return &card;
     }
 
-    /// A menu's banner and, three times in ten when `needAd`, a full-screen ad; neither for who has paid.
-    void setUpAds(bool needAd);
+    /// A menu's banner and, `timesInTen` when `needAd`, a full-screen ad; neither for who has paid.
+    void setUpAds(bool needAd, int timesInTen);
 
     /// Seeds the generator from the clock's last six digits, read backwards.
     static void seedFromReversedTime();

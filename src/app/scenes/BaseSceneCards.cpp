@@ -11,6 +11,7 @@
 #include "app/views/popUp/NotEnoughPopUp.h"
 #include "app/views/popUp/RateMePopUp.h"
 #include "app/views/purchasePopUp/PurchasePopUp.h"
+#include "app/views/teachNode/BaseTeachNode.h"
 
 namespace hexwick {
 
@@ -43,7 +44,15 @@ void BaseScene::helpNoobPopUpStart() {
     open<HelpNoobPopUp>(*this);
 }
 
-void BaseScene::teachNodeStart(std::string_view /*key*/) {}
+void BaseScene::teachNodeStart(std::string_view key) {
+    if (find<BaseTeachNode>() || playerData().getInstructionUnlockData(InstructionType::Teach, key)) return;
+    backButtonLock = true;
+    add<BaseTeachNode>({.z = TEACH_ZORDER}, key, [this, key = std::string(key)] {
+        playerData().setInstructionUnlockData(InstructionType::Teach, key, true);
+        playerData().save();
+        backButtonLock = false;
+    });
+}
 
 void BaseScene::rateMePopUpStart() {
     open<RateMePopUp>(*this);

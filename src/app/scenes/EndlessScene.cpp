@@ -14,6 +14,7 @@ constexpr std::size_t MIN_ITEM_NUM = 4;
 constexpr Size ROW_SIZE{440, 110};
 constexpr double AUTO_START_DELAY = 0.6;
 constexpr double LOWEST_BUTTON_Y = 42;
+constexpr int ADS_IN_TEN = 3;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ EndlessScene::EndlessScene(const EndlessSceneParams& params) {
     setUpList();
     if (const auto mode = params.autoStartMode)
         after(AUTO_START_DELAY, [this, mode] { chooseLevelPopUpStart(*mode); });
-    setUpAds(params.needAd);
+    setUpAds(params.needAd, ADS_IN_TEN);
 }
 
 void EndlessScene::setUpList() {
