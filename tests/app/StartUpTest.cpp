@@ -28,10 +28,10 @@ TEST(StartUp, StopsWithoutItsLevelFile) {
 TEST(Language, OnlyChineseHasPicturesOfItsOwn) {
     const auto namesIn = [](const char* language) {
         TestGame game({.language = language});
-        return T_LANG() + FONT_LANG() + _i18n(" unknown");
+        return T_LANG() + FONT_LANG() + _i18n("Target");
     };
-    EXPECT_EQ(namesIn("cn"), "language/zh-CN/_CN unknown");
-    EXPECT_EQ(namesIn("fr"), "language/en-US/_EN unknown");
+    EXPECT_EQ(namesIn("cn"), "language/zh-CN/_CN目标");
+    EXPECT_EQ(namesIn("fr"), "language/en-US/_ENTarget");
 }
 
 }  // namespace

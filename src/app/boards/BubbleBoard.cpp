@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/attach/AttachHaiXing.h"
 #include "app/bubbles/Bubble.h"
 #include "engine/Engine.h"
 
@@ -56,6 +57,9 @@ void BubbleBoard::checkAttachBubble(RowCol cell) {
     if (gameTable[cell].value != Level::BUBBLE_SPE_HAIXING) return;
     gameTable[cell].bubble->remove();
     placeBubble(cell, Bubble::make(getColorsToDraw().draw(engine().random())), 0);
+    AttachHaiXing& starfish = AttachHaiXing::addTo(*this, scene, cell);
+    addNewAttach(starfish);
+    starfish.initial();
 }
 
 void BubbleBoard::addNewAttach(Attachment& attach) {
@@ -134,8 +138,7 @@ void BubbleBoard::removeOutSideBubble(RowColTable cells, bool (*checkHitWall)(Ve
     });
     if (cells.isEmpty()) return;
     removeBubbleInRemoveTable(cells, RemoveQueue::Scored);
-    dropUnrootBubble(true);
-    updateState();
+    settleChange();
 }
 
 void BubbleBoard::updateState() {
@@ -148,6 +151,16 @@ void BubbleBoard::updateState() {
 void BubbleBoard::updateGoal() {
     scene.getScore().updateTarget();
     if (!scene.getScore().isTargetComplete()) scene.getLauncher().checkShootBubble();
+}
+
+void BubbleBoard::addEffect(Node& effect) {
+    std::erase(effects, nullptr);
+    effects.emplace_back(effect);
+}
+
+bool BubbleBoard::isSettled() const {
+    return queues.isEmpty() &&
+           std::ranges::count(effects, nullptr, &Handle<Node>::get) == std::ssize(effects);
 }
 
 void BubbleBoard::setFlag(BoardFlag flag, bool on) {

@@ -40,8 +40,8 @@ public:
 
     /// The cells that hold the rest up, while they are occupied.
     const RowColTable& getRootTable() const { return rootTable; }
-    /// Whether no bubble waits to pop or fall.
-    bool isSettled() const { return queues.isEmpty(); }
+    /// Whether no bubble waits to pop or fall, and no blast or beam is under way.
+    bool isSettled() const;
     /// Whether the board has changed and has yet to follow its lowest row.
     bool isScrollDue() const { return moveDownFlag; }
 
@@ -69,6 +69,7 @@ public:
     void dropUnrootBubble(bool drop) final;
 
     void updateState() final;
+    void addEffect(Node& effect) final;
     void setItemComboFlag() final { itemComboFlag = true; }
     void setFlag(BoardFlag flag, bool on) final;
 
@@ -160,6 +161,7 @@ private:
     void onFrameUpdate(double dt) final;
 
     BoardQueues queues;
+    std::vector<Handle<Node>> effects;
     RowColTable emptyPutTable;
     std::vector<Handle<Piece>> everyTurnBubbleTable;
     std::vector<Handle<Attachment>> everyTurnAttachTable;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/model/AnimationFrame.h"
 #include "app/utils/AudioEx.h"
 
 namespace hexwick {
@@ -35,6 +36,14 @@ BubbleBase::BubbleBase(BubbleTypeCode code) : Piece(code, getBodyFrame(code)) {}
 
 void BubbleBase::showColor(BubbleTypeCode color) {
     setFrame(getBodyFrame(color));
+}
+
+Sprite& BubbleBase::playInPlace(const char* animation, int frames, double duration, int zorder) {
+    return AnimationFrame::createSingleAnimation(*getParent(), {.frameName = animation,
+                                                                .frameTable = AnimationFrame::upTo(frames),
+                                                                .duration = duration,
+                                                                .position = getPosition(),
+                                                                .zorder = zorder});
 }
 
 Action BubbleBase::swell() {

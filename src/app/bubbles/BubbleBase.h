@@ -11,7 +11,16 @@ public:
     void onRemoveAnimation(PlayScene& scene, bool withScore) override;
 
 protected:
+    static constexpr int COVER_ZORDER = 5;
+    static constexpr int CREATURE_ZORDER = 10;
+
     explicit BubbleBase(BubbleTypeCode code);
+
+    /// Lays a picture over the middle of the body.
+    Sprite& addCover(std::string_view picture) { return add<Sprite>({.at = getSize().center()}, picture); }
+
+    /// Plays frames 1 to `frames` of an effect beside it in the batch, where it stands.
+    Sprite& playInPlace(const char* animation, int frames, double duration, int zorder);
 
     /// Gives the body the look of a plain colour.
     void showColor(BubbleTypeCode color);

@@ -6,14 +6,9 @@
 namespace hexwick {
 namespace {
 
-constexpr int HUB_ZORDER = 10;
 constexpr int COLLECTED_ZORDER = 2000;
 
 }  // namespace
-
-int BubbleDuo::getZorder() const {
-    return HUB_ZORDER;
-}
 
 void BubbleDuo::onDrop(PlayScene& scene, DropDirection /*direction*/) {
     liftOntoScene(*this, scene, COLLECTED_ZORDER);

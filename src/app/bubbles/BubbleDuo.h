@@ -9,7 +9,7 @@ class BubbleDuo final : public BubbleBase {
 public:
     explicit BubbleDuo(BubbleTypeCode code) : BubbleBase(code) {}
 
-    int getZorder() const override;
+    int getZorder() const override { return CREATURE_ZORDER; }
     bool onRemove(PlayScene& /*scene*/, RemoveQueue /*queue*/) override { return false; }
     void onDrop(PlayScene& scene, DropDirection direction) override;
 };

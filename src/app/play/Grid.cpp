@@ -23,6 +23,14 @@ Vec2 Grid::getCenter(RowCol cell) const {
     return origin + Vec2{columns * CELL_PITCH, (1 - cell.row) * ONE_ROW_HEIGHT};
 }
 
+RowCol Grid::getCellAt(Vec2 center) const {
+    const auto count = [](double length, double unit) {
+        return static_cast<int>(std::lround(length / unit));
+    };
+    return offsetCell({1, 1}, count(origin.y - center.y, ONE_ROW_HEIGHT),
+                      count(center.x - origin.x, CELL_PITCH / 2));
+}
+
 void Grid::insertRowsOnTop(int rows) {
     cells.insert(cells.begin(), static_cast<std::size_t>(rows * maxCol), {});
     origin.y += rows * ONE_ROW_HEIGHT;

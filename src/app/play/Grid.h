@@ -64,6 +64,8 @@ public:
     bool isOccupied(RowCol cell) const { return contains(cell) && (*this)[cell].isOccupied(); }
     bool isKept(RowCol cell, Cells which) const;
     Vec2 getCenter(RowCol cell) const;
+    /// The other way round. The cell may lie outside the board.
+    RowCol getCellAt(Vec2 center) const;
 
     /// Appends empty rows, or lets the lowest ones go.
     void setRowCount(int rows) { cells.resize(static_cast<std::size_t>(rows * maxCol)); }

@@ -40,6 +40,9 @@ void Piece::onRemoveAnimation(PlayScene& scene, bool withScore) {
 
 void Piece::onDrop(PlayScene& scene, DropDirection direction) {
     const Vec2 place = getWorldPosition();
+    stopAllActions();
+    setScale(1);
+    setOpacity(OPAQUE);
     scene.getDropField().addBubbleToPhysicalWorld(detach(*this), place, direction);
 }
 
@@ -55,11 +58,19 @@ void Piece::onDouDongAnimation(double time) {
     douDongAnimation = run(repeatForever(sequence(right, left, left, right)));
 }
 
-bool Piece::leaveCell(PlayScene& scene) {
+bool Piece::holdsCell(PlayScene& scene) const {
     if (!cell || !scene.getBoard()) return false;
-    Grid& grid = scene.getBoard()->getGameBoard();
-    if (!grid.contains(*cell) || grid[*cell].bubble != this) return false;
-    grid[*cell].clear();
+    const Grid& grid = scene.getBoard()->getGameBoard();
+    return grid.contains(*cell) && grid[*cell].bubble == this;
+}
+
+void Piece::storeValue(PlayScene& scene) const {
+    scene.getBoard()->getGameBoard()[cell.value()].value = getValue();
+}
+
+bool Piece::leaveCell(PlayScene& scene) {
+    if (!holdsCell(scene)) return false;
+    scene.getBoard()->getGameBoard()[*cell].clear();
     return true;
 }
 

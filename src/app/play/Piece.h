@@ -97,7 +97,7 @@ public:
     virtual bool onRemove(PlayScene& scene, RemoveQueue queue);
     /// Its turn in a queue has come. By default it plays the pop's frames, without a sound.
     virtual void onRemoveAnimation(PlayScene& scene, bool withScore);
-    /// Its cell is empty already. By default it goes to the drop field.
+    /// Its cell is empty already. By default it stops whatever it was doing and goes to the drop field.
     virtual void onDrop(PlayScene& scene, DropDirection direction);
     /// Gone at once, with no sound, effect or points.
     virtual void onDestory(PlayScene& scene);
@@ -111,6 +111,10 @@ protected:
 
     void setType(BubbleTypeCode value) { type = value; }
 
+    /// Whether it is the occupant of its cell: one that waits in a queue is not.
+    bool holdsCell(PlayScene& scene) const;
+    /// Writes its value, which has changed, into the cell that it holds.
+    void storeValue(PlayScene& scene) const;
     /// Empties its cell, unless another bubble has taken that since. True if it did.
     bool leaveCell(PlayScene& scene);
 

@@ -80,6 +80,13 @@ public:
 
     /// The end of every change: the goal is counted and the launcher's colours are checked.
     virtual void updateState() = 0;
+    /// The end of a change outside a turn, such as a blast: loose bubbles fall, and the state is updated.
+    void settleChange() {
+        dropUnrootBubble(true);
+        updateState();
+    }
+    /// The board has not settled for as long as this node lasts: it is about to change the board.
+    virtual void addEffect(Node& effect) = 0;
     /// Makes this turn count as a bursting one for the combo.
     virtual void setItemComboFlag() = 0;
     virtual void setFlag(BoardFlag flag, bool on) = 0;

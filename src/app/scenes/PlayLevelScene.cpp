@@ -121,6 +121,7 @@ void PlayLevelScene::checkGameWin(double dt) {
         checkWinTime += dt;
         return;
     }
+    if (!board->isSettled()) return;  // A blast that is still under way may yet win the level.
     if (!physicalWorldNode->checkBubbleInWorld() || std::exchange(isDecided, true)) return;
     controlItem->getBubbleShooter().closeRedWarning();
     if (score->isTargetComplete()) return gameWin();

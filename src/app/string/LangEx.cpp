@@ -31,7 +31,11 @@ std::string FONT_LANG() {
 }
 
 std::string _i18n(std::string_view text) {
-    return isChinese() ? engine().service<Language>().getCatalogue().translate(text) : std::string(text);
+    if (!isChinese()) return std::string(text);
+    const Catalogue& catalogue = engine().service<Language>().getCatalogue();
+    if (!catalogue.getEntries().contains(text))
+        engine().missingAssets().report("the Chinese for \"" + std::string(text) + "\"");
+    return catalogue.translate(text);
 }
 
 }  // namespace hexwick

@@ -14,7 +14,8 @@ std::string T_LANG();
 /// The suffix of the fonts and frames that depend on the language: "_EN" or "_CN".
 std::string FONT_LANG();
 
-/// The text to show for an English one. What has no translation comes back as it is.
+/// The text to show for an English one. What has no translation comes back as it is, and is reported as
+/// a missing asset.
 std::string _i18n(std::string_view text);
 
 /// A text in a constant table. It is kept in English, and calling it translates it.

@@ -1,0 +1,177 @@
+// The three rushes, from the menu to the game-over card.
+#include "CardFixture.h"
+#include "app/boards/BubbleBoard.h"
+#include "app/data/EndlessData.h"
+#include "app/scenes/EndlessScene.h"
+#include "app/scenes/EndlessSceneBoss.h"
+#include "app/scenes/EndlessSceneDuo.h"
+#include "app/scenes/EndlessSceneTime.h"
+#include "app/views/endlessScene/EndlessCards.h"
+#include "app/views/endlessScene/EndlessChooseLevelPopUp.h"
+#include "app/views/endlessScene/EndlessLosePopUp.h"
+#include "app/views/endlessScene/EndlessModeItem.h"
+#include "app/views/endlessScene/EndlessProgressBar.h"
+#include "app/views/endlessScene/EndlessScoreTime.h"
+#include "app/views/endlessScene/RewardBoard.h"
+#include "app/views/endlessScene/Treasure.h"
+#include "app/views/endlessScene/TreasurePopUp.h"
+#include "app/views/playLevelScene/ControlItem.h"
+
+namespace hexwick {
+namespace {
+
+using testing::ElementsAre;
+
+template <class RushScene>
+struct Rush : TestGame {
+    /// It starts with the count-down just begun.
+    Rush() {
+        EXPECT_TRUE(runUntil([this] { return timer().isCounting(); }, 7.1));
+    }
+
+    EndlessScoreTime& timer() const { return scene.getTimer(); }
+    void leaveSeconds(double seconds) const { timer().addTime(seconds - timer().getCurrentTime()); }
+
+    template <class Card>
+    Card& await() {
+        const auto isResting = [this] { return find<Card>() && find<Card>()->isResting(); };
+        EXPECT_TRUE(runUntil(isResting));
+        return *Handle<Card>(find<Card>());
+    }
+
+    template <class Card>
+    Card* find() {
+        return dynamic_cast<BaseScene&>(getScene()).find<Card>();
+    }
+
+    void click(const Node& button) {
+        tap(button);
+        runFor(1);
+    }
+
+    BaseEndlessTimeScene& scene = show(std::make_unique<RushScene>(BoosterTable{}));
+};
+
+TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
+    for (std::size_t row = 0; row < ENDLESS_MODES.size(); ++row) {
+        TestGame game;
+        auto& menu = game.show(std::make_unique<EndlessScene>(EndlessSceneParams{}));
+        game.tap(getActionButton(*findAll<EndlessModeItem>(menu).at(row)));
+        game.runFor(1);
+        game.tap(getActionButton(*menu.find<EndlessChooseLevelPopUp>()));
+        game.runFor(2);
+        EXPECT_EQ(dynamic_cast<BaseEndlessTimeScene&>(game.getScene()).getMode(), ENDLESS_MODES[row]);
+        EXPECT_EQ(playerData().getHeart(), HEART_MAX);
+    }
+}
+
+TEST(CountDown, StandsStillUnderThePauseMenuAndTheItemShop) {
+    Rush<EndlessSceneTime> rush;
+    EXPECT_NEAR(rush.timer().getCurrentTime(), 120, 0.02);
+    for (const bool isShop : {false, true}) {
+        isShop ? rush.scene.buyItemPopUpStart(Goods::BAIDA) : rush.backKey();
+        const double before = rush.timer().getCurrentTime();
+        rush.runFor(5);
+        EXPECT_EQ(rush.timer().getCurrentTime(), before);
+        rush.backKey();
+        rush.runFor(2);
+        EXPECT_LT(rush.timer().getCurrentTime(), before - 1);
+    }
+}
+
+TEST(CountDown, ShowsWholeSecondsRoundedUp) {
+    EXPECT_THAT((std::array{getTimeText(125.3), getTimeText(59.2), getTimeText(59), getTimeText(0.4)}),
+                ElementsAre("2:06", "1:00", "0:59", "0:01"));
+}
+
+TEST(CountDown, TimeWonAtTheLastMomentResumesPlay) {
+    Rush<EndlessSceneTime> rush;
+    rush.leaveSeconds(0.1);
+    rush.runFor(0.3);
+    ASSERT_FALSE(rush.scene.controlItem->canShoot());
+    rush.timer().addTime(10);
+    rush.runFor(2);
+    EXPECT_TRUE(rush.scene.controlItem->canShoot());
+    EXPECT_NEAR(rush.timer().getCurrentTime(), 8, 0.1);
+}
+
+TEST(TimeUp, OffersThirtySecondsAndThenSavesTheRecords) {
+    Rush<EndlessSceneTime> rush;
+    playerData().addDiamond(2);
+    playerData().setEndlessDataByKey(EndlessMode::TIMERUSH, {.level = 0, .score = 9000, .rank = 4});
+    rush.leaveSeconds(1);
+    rush.click(getActionButton(rush.await<EndlessSaveMePopUp>()));
+    EXPECT_NEAR(rush.timer().getCurrentTime(), 29.4, 0.2);
+    EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEMEENDLESS).Stage, 2);
+    EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEME).Stage, 1);
+
+    rush.leaveSeconds(1);
+    Node& card = rush.await<EndlessLosePopUp>();
+    EXPECT_EQ(rush.readSavedGame()->EndlessData[EndlessMode::TIMERUSH], (EndlessResult{1, 9000, 4}));
+    rush.runFor(5);
+    EXPECT_EQ(rush.countPlayed(AudioSoundName::popUpNewRecord), 1);
+    rush.click(getCloseButton(card));
+    EXPECT_TRUE(dynamic_cast<EndlessScene*>(&rush.getScene()));
+}
+
+TEST(Restart, RecordsNothingAndReopensTheStartCard) {
+    Rush<EndlessSceneDuo> rush;
+    rush.backKey();
+    rush.click(*findAll<ButtonNormalSmall>(*rush.scene.getTopPopUp()).at(1));
+    rush.click(getActionButton(rush.await<EndlessQuitPopUp>()));
+    EXPECT_EQ(rush.await<EndlessChooseLevelPopUp>().getMode(), EndlessMode::DUORUSH);
+    EXPECT_EQ(playerData().getEndlessDataByKey(EndlessMode::DUORUSH), EndlessResult{});
+}
+
+TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
+    Rush<EndlessSceneBoss> rush;
+    rush.leaveSeconds(0.1);
+    rush.timer().setTarget(true);
+    Node& card = rush.await<TreasurePopUp>();
+    const double timeLeft = rush.timer().getCurrentTime();
+    rush.runFor(1.5);
+    rush.backKey();
+    const std::vector<Treasure*> chests = findAll<Treasure>(card);
+    const Reward won = chests[2]->getReward();
+    const int before = playerData().getAmount(won.name);
+    for (const int chest : {2, 2, 0}) rush.tap(*chests[chest]);
+    EXPECT_EQ(playerData().getAmount(won.name), before + won.amount);
+    EXPECT_THAT(rush.scene.getRewardTable(), ElementsAre(won));
+    EXPECT_EQ(rush.readSavedGame(), playerData().getGameData());
+
+    rush.runFor(2.1);
+    rush.click(getActionButton(card));
+    EXPECT_EQ(rush.scene.getEndlessLevel(), 2);
+    EXPECT_EQ(rush.timer().getCurrentTime(), timeLeft + EndlessData::getEndlessBossTable(2).Time);
+    EXPECT_TRUE(rush.runUntil([&] { return rush.timer().isCounting(); }, 4.5));
+}
+
+TEST(DuoRush, ShotsBetweenTwoWheelsAreHarmlessAndFeverCanStartAgain) {
+    Rush<EndlessSceneDuo> rush;
+    for (int level = 1; level <= 3; ++level) {
+        for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) rush.timer().updateComboCount(true);
+        EXPECT_TRUE(rush.runUntil([&] { return rush.scene.isHeroMode(); }, 1));
+        rush.timer().setTarget(true);
+        ASSERT_TRUE(rush.runUntil([&] { return !rush.scene.canGainTime(); }));
+        rush.backKey();
+        rush.runFor(1.1);
+        rush.backKey();
+        EXPECT_EQ(rush.scene.getEndlessLevel(), level + 1);
+        rush.tap(Vec2{100, 500});
+        rush.runFor(5);
+    }
+    int rewards = 0;
+    for (const Reward& reward : rush.scene.getRewardTable()) rewards += reward.amount;
+    EXPECT_GE(rewards, 3);
+}
+
+TEST(RewardBoard, FiveRewardsStandInTwoRowsFilledFromTheLeft) {
+    TestGame game;
+    const RewardBoard board(EndlessMode::BOSSRUSH, RewardList(5, {Goods::COIN, 1}));
+    std::vector<Vec2> places;
+    for (const RewardItem* item : findAll<RewardItem>(board)) places.push_back(item->getPosition());
+    EXPECT_THAT(places, ElementsAre(Vec2{-60, 40}, Vec2{0, 40}, Vec2{60, 40}, Vec2{-60, -40}, Vec2{0, -40}));
+}
+
+}  // namespace
+}  // namespace hexwick

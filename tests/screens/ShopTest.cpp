@@ -1,0 +1,200 @@
+// Money is never wrong: every way of spending it, by touches.
+#include "LevelFixture.h"
+#include "app/data/DiscountLadder.h"
+#include "app/views/button/ButtonChange.h"
+#include "app/views/popUp/BuyItemPopUp.h"
+#include "app/views/popUp/FillHeartPopUp.h"
+#include "app/views/popUp/HelpNoobPopUp.h"
+#include "app/views/popUp/LosePopUp.h"
+#include "app/views/popUp/NotEnoughPopUp.h"
+#include "app/views/popUp/SaveMePopUp.h"
+#include "app/views/purchasePopUp/PaymentTypeTable.h"
+#include "app/views/purchasePopUp/PurchasePopUp.h"
+
+namespace hexwick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::int64_t DAY = 24 * 60 * 60;
+
+Node& getBuyButton(const Node& card, std::size_t row) {
+    return getActionButton(*findAll<BuyItem>(card).at(row));
+}
+
+TEST(ItemShop, AnExactBalanceBuysAndOneCoinLessLeadsToTheCoinTab) {
+    CardGame game;
+    playerData().addCoin(200);
+    game.scene.buyItemPopUpStart(Goods::BAIDA);
+    game.settle();
+    Node& threeJokers = getBuyButton(*game.scene.find<BuyItemPopUp>(), 1);
+    game.click(threeJokers);
+    const int writes = game.getStorage().getWriteCount();
+    game.click(threeJokers);
+    EXPECT_EQ(game.getStorage().getWriteCount(), writes + 1);
+    EXPECT_EQ(game.readSavedGame()->Coin, 0);
+    EXPECT_EQ(game.readSavedGame()->ItemData[0].amount, 2 + 6);
+
+    playerData().addCoin(599);
+    game.click(threeJokers);
+    EXPECT_EQ(playerData().getCoin(), 599);
+    game.click(getActionButton(*game.scene.find<NotEnoughPopUp>()));
+    game.settle();
+    EXPECT_EQ(game.scene.find<PurchasePopUp>()->getItemType(), Goods::COIN);
+    EXPECT_EQ(game.getStorage().getWriteCount(), writes + 1);
+}
+
+TEST(Shop, ACoinPackWithTooFewGemsTurnsTheSameCardToItsGemTab) {
+    CardGame game;
+    playerData().addDiamond(28);
+    game.scene.purchaseCoinPopUpStart();
+    game.settle();
+    auto& shop = *game.scene.find<PurchasePopUp>();
+    game.click(getBuyButton(shop, 1));
+    EXPECT_EQ(playerData().getCoin(), 4000);
+    game.click(getBuyButton(shop, 0));
+    game.click(getActionButton(*game.scene.find<NotEnoughPopUp>()));
+    EXPECT_THAT(findAll<PurchasePopUp>(game.scene), ElementsAre(&shop));
+    EXPECT_EQ(shop.getItemType(), Goods::DIAMOND);
+    EXPECT_EQ(playerData().getCoin(), 4000);
+}
+
+TEST(Shop, AGemPackArrivesOnEachPhoneAndNowhereElse) {
+    for (const Platform platform : {Platform::Android, Platform::WP8, Platform::Generic}) {
+        CardGame game({.run = true, .platform = platform});
+        game.settle();
+        game.scene.purchaseDiamondPopUpStart();
+        game.settle();
+        game.click(getBuyButton(*game.scene.find<PurchasePopUp>(), 2));
+        EXPECT_EQ(playerData().getDiamond(), platform == Platform::Generic ? 0 : 55);
+    }
+}
+
+TEST(Shop, TheChooserSavesTheMethodAndBuysInItsStore) {
+    CardGame game({.run = true, .platform = Platform::WP8});
+    game.scene.purchaseDiamondPopUpStart();
+    game.settle();
+    game.click(getActionButton(*findAll<PaymentTypeTable>(game.scene).at(0)));
+    game.click(*findAll<ButtonChangeGuoDong>(game.scene).at(1));
+    EXPECT_EQ(game.readSavedGame()->PaymentType, "payment_paypal");
+    EXPECT_TRUE(findAll<ButtonChangeGuoDong>(game.scene).empty());
+    EXPECT_EQ(playerData().getDiamond(), 0);  // The toggle lies over a buy button.
+    game.click(getBuyButton(*game.scene.find<PurchasePopUp>(), 0));
+    EXPECT_THAT(game.getHostCalls(), Contains(HasSubstr("1 payment_paypal")));
+    EXPECT_EQ(playerData().getDiamond(), 10);
+}
+
+TEST(Shop, AGapInTheStoresListShowsTheFixedPack) {
+    CardGame game({.platform = Platform::WP8});
+    playerData().setPaymentType(WP8PaymentType::Paypal);
+    myStoreData().updateStoreData(
+        R"({"storeType":1,"data":[{"ProductId":"1206","Name":"Pouch","Amount":11}]})");
+    ASSERT_FALSE(myStoreData().getDiamondsTable(WP8StoreType::ZarvoStore)[1]);
+    game.scene.purchaseDiamondPopUpStart();
+    const std::vector<BuyItem*> rows = findAll<BuyItem>(game.scene);
+    EXPECT_EQ(findAll<CustomLabel>(*rows.at(1)).back()->getText(), "$4.99");
+}
+
+TEST(StuckPlayerOffer, SellsItsPackOnceHoweverOftenItIsTapped) {
+    CardGame game;
+    playerData().addDiamond(20);
+    game.scene.helpNoobPopUpStart();
+    game.settle();
+    const DiscountRow pack = game.scene.find<HelpNoobPopUp>()->getData();
+    const Vec2 buy = getActionButton(*game.scene.find<HelpNoobPopUp>()).getWorldPosition();
+    for (int tap = 0; tap < 60; ++tap) game.tap(buy);
+    EXPECT_EQ(game.readSavedGame()->Diamond, 20 - pack.Price);
+    EXPECT_EQ(playerData().getAmount(pack.Item), 2 + pack.Count);
+}
+
+TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
+    CardGame game;
+    playerData().addDiamond(100);
+    const auto refill = [&] {
+        const int gems = playerData().getDiamond();
+        playerData().addHeart(-3);
+        game.scene.fillHeartPopUpStart();
+        game.settle();
+        game.click(getActionButton(*game.scene.find<FillHeartPopUp>()));
+        EXPECT_EQ(game.readSavedGame()->Heart, HEART_MAX);
+        return gems - game.readSavedGame()->Diamond;
+    };
+    EXPECT_THAT((std::array{refill(), refill(), refill(), refill()}), ElementsAre(2, 4, 6, 6));
+    game.getClock().advance(-DAY);
+    EXPECT_EQ(refill(), 6);
+    game.getClock().advance(2 * DAY);
+    EXPECT_EQ(refill(), 2);
+    EXPECT_EQ(DiscountLadder::getPrice({Offer::HEART, 2}, 8), 6);
+    EXPECT_EQ(DiscountLadder::getPrice({Offer::SAVEME, 2}, 8), 5);
+}
+
+/// A level whose two shots are gone.
+struct SaveMe : testing::Test {
+    SaveMePopUp& runDry() {
+        EXPECT_TRUE(game.runUntil([this] {
+            if (game.scene.controlItem->canShoot()) game.tap(Vec2{engine().random().between(60, 420), 600});
+            return game.scene.getTopPopUp() != nullptr;
+        }));
+        return game.await<SaveMePopUp>();
+    }
+
+    int countLosses() const { return playerData().getLevelData(14)->loseTimes; }
+
+    LevelGame game{makeLevel("RRRRRRRRRRR", 2), {}, {.run = true, .platform = Platform::Android}};
+};
+
+TEST_F(SaveMe, EachPurchaseGivesFiveShotsAtTheNextPrice) {
+    playerData().addDiamond(15);
+    for (const int gemsLeft : {13, 8, 0}) {
+        const Vec2 buy = getActionButton(runDry()).getWorldPosition();
+        for (int tap = 0; tap < 8; ++tap) game.tap(buy);
+        game.backKey();
+        game.runFor(1);
+        EXPECT_EQ(game.readSavedGame()->Diamond, gemsLeft);
+    }
+    runDry();
+    EXPECT_EQ(game.scene.score->getTally().useBubble, 2 + 3 * 5);
+    EXPECT_EQ(countLosses(), 0);
+}
+
+TEST_F(SaveMe, DeclinedOrRunOutItLosesOnceAndSellsNothingOnItsWayOut) {
+    playerData().addDiamond(15);
+    SaveMePopUp& card = runDry();
+    ASSERT_TRUE(game.runUntil([&] { return !card.isResting(); }, 5.6));
+    EXPECT_EQ(game.countPlayed(AudioSoundName::popUpSaveMeCount), 5);
+    game.tap(getActionButton(card));
+    game.backKey();
+    game.await<LosePopUp>();
+    EXPECT_EQ(playerData().getDiamond(), 15);
+    EXPECT_EQ(countLosses(), 1);
+}
+
+TEST_F(SaveMe, TheCountDownWaitsForATripToTheShop) {
+    SaveMePopUp& card = runDry();
+    game.click(getActionButton(card));
+    game.runFor(10);
+    const int time = card.getTime();
+    game.click(getCloseButton(game.await<NotEnoughPopUp>()));
+    game.runFor(1);
+    EXPECT_LT(card.getTime(), time);
+
+    game.click(getActionButton(card));
+    game.click(getActionButton(game.await<NotEnoughPopUp>()));
+    game.click(getBuyButton(game.await<PurchasePopUp>(), 0));
+    game.backKey();
+    game.runFor(10);
+    game.click(getActionButton(game.await<SaveMePopUp>()));
+    EXPECT_EQ(playerData().getDiamond(), 8);
+    EXPECT_TRUE(game.runUntil([this] { return game.scene.controlItem->canShoot(); }));
+}
+
+TEST_F(SaveMe, TheCloseButtonDeclines) {
+    game.click(getCloseButton(runDry()));
+    EXPECT_TRUE(game.scene.find<LosePopUp>());
+    EXPECT_EQ(game.readSavedGame()->LevelData[13].loseTimes, 1);
+}
+
+}  // namespace
+}  // namespace hexwick
