@@ -2,6 +2,7 @@
 
 #include "app/string/Language.h"
 #include "engine/Engine.h"
+#include "engine/resources/MissingAssets.h"
 #include "engine/resources/Resources.h"
 
 namespace hexwick {
