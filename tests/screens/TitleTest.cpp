@@ -1,0 +1,94 @@
+#include "RoadFixture.h"
+#include "app/data/LostDiamondData.h"
+#include "app/scenes/EndlessScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/utils/AudioEx.h"
+#include "app/views/button/ButtonBoard.h"
+#include "app/views/popUp/RateMePopUp.h"
+
+namespace hexwick {
+namespace {
+
+constexpr Vec2 ENDLESS_BUTTON{240, 120};
+
+void returnToTitle(RoadGame& game) {
+    game.getApp().enterMainScene();
+    game.runFor(1);
+}
+
+TEST(Title, LeadsToTheRushesAndBackAndThenSavesAndQuits) {
+    RoadGame game({.run = true});
+    game.runFor(1);
+    EXPECT_TRUE(isMusicPlaying());
+    game.tap(ENDLESS_BUTTON);
+    game.runFor(1.5);
+    ASSERT_TRUE(game.isIn<EndlessScene>());
+    game.backKey();
+    game.runFor(1);
+    ASSERT_TRUE(game.isIn<MainScene>());
+
+    playerData().addCoin(5);
+    game.backKey();
+    EXPECT_TRUE(engine().isExiting());
+    EXPECT_EQ(game.readSavedGame().value().Coin, 1005);
+}
+
+TEST(Title, AsksForARatingFromLevelSixUntilItIsClosedOnce) {
+    RoadGame game;
+    playerData().setCurrentLevel(5);
+    returnToTitle(game);
+    EXPECT_FALSE(game.find<RateMePopUp>());
+
+    playerData().setCurrentLevel(6);
+    returnToTitle(game);
+    ASSERT_TRUE(game.find<RateMePopUp>());
+    game.backKey();
+    game.runFor(1);
+    EXPECT_FALSE(engine().isExiting());
+    returnToTitle(game);
+    EXPECT_FALSE(game.find<RateMePopUp>());
+}
+
+TEST(Title, PaysBackOneLossOfGemsAVisit) {
+    RoadGame game({.deviceId = std::string(LostDiamondData::getData().front().DeviceId)});
+    for (const int gems : {10, 25, 25}) {
+        returnToTitle(game);
+        EXPECT_EQ(playerData().getDiamond(), gems);
+    }
+}
+
+TEST(SettingsFan, EndsOpenOrFoldedHoweverFastItIsPressed) {
+    for (const int presses : {1, 2, 3, 4}) {
+        RoadGame game;
+        returnToTitle(game);
+        const auto& fan = *game.find<ButtonBoard>();
+        for (int press = 0; press < presses; ++press) {
+            game.tap(fan.getPosition());
+            game.runFor(0.7);
+        }
+        game.runFor(2);
+        const bool isOpen = presses % 2 == 1;
+        for (const Node* leaf : findAll<ButtonBaseGuoDong>(fan)) {
+            EXPECT_EQ(leaf->isVisible(), isOpen) << presses;
+            EXPECT_NEAR(leaf->getPosition().length(), isOpen ? 120 : 0, 1e-6) << presses;
+        }
+    }
+}
+
+TEST(SettingsFan, SwitchesTheMusicAndLeadsFromTheMapToTheTitle) {
+    RoadGame game;
+    game.visitMap(3);
+    const auto& fan = *game.find<ButtonBoard>();
+    const auto leaves = findAll<ButtonBaseGuoDong>(fan);
+    game.click(fan);
+    for (const bool isOn : {false, true}) {
+        game.click(*leaves.front());
+        EXPECT_EQ(isMusicPlaying(), isOn);
+        EXPECT_EQ(game.readSavedGame().value().Music, isOn);
+    }
+    game.click(*leaves.back());
+    EXPECT_TRUE(game.isIn<MainScene>());
+}
+
+}  // namespace
+}  // namespace hexwick

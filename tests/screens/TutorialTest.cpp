@@ -1,0 +1,117 @@
+#include "RoadFixture.h"
+#include "app/scenes/PlayLevelScene.h"
+#include "app/string/CustomLabel.h"
+#include "app/views/popUp/ChooseLevelPopUp.h"
+#include "app/views/popUp/InstructionPopUp.h"
+#include "app/views/popUp/WinPopUp.h"
+#include "sim/players/PlayThrough.h"
+
+namespace hexwick {
+namespace {
+
+constexpr Vec2 LEVEL_MODE_BUTTON{240, 205};
+
+bool isTaught(RoadGame& game, std::string_view key) {
+    return game.readSavedGame().value().InstructionUnlockData.back().at(std::string(key));
+}
+
+/// Taps wherever the finger points, to the tutorial's end. Every caption must fit its scroll.
+void followFinger(RoadGame& game) {
+    do {
+        const Vec2 target = game.waitForFinger();
+        const CustomLabel& caption = *findAll<CustomLabel>(*game.find<BaseTeachNode>()).at(0);
+        EXPECT_LE(caption.getTextSize().height, 80) << caption.getText();
+        game.tap(target);
+        game.runFor(0.25);
+    } while (game.find<BaseTeachNode>());
+}
+
+TEST(FirstStart, LeadsThroughTheStoryAndTheLessonToAWonLevelAndTheNext) {
+    RoadGame game({.run = true});
+    game.runFor(1);
+    game.tap(LEVEL_MODE_BUTTON);
+    game.readStory();
+    game.click(getActionButton(game.waitFor<ChooseLevelPopUp>()));
+
+    auto& level = dynamic_cast<PlayLevelScene&>(game.getScene());
+    followFinger(game);
+    EXPECT_EQ(game.countPlayed(AudioSoundName::bubbleShoot), 1);
+    EXPECT_TRUE(isTaught(game, "JIBEN"));
+    ASSERT_TRUE(sim::PlayThrough(game, level, sim::Skill::Careful).playToResult(600));
+    game.runFor(5);
+    game.click(getActionButton(game.waitFor<WinPopUp>()));
+
+    game.waitFor<InstructionPopUp>();
+    EXPECT_TRUE(game.getLevelButton(2).isEnabled());
+    const GameData saved = game.readSavedGame().value();
+    EXPECT_EQ(saved.CurrentLevel, 2);
+    EXPECT_EQ(saved.Heart, 5);
+    EXPECT_TRUE(saved.BoosterItemData.front().unlock);
+}
+
+TEST(Tutorial, ADarkStageWantsATouchThatBeginsAndEndsOnItsPoint) {
+    RoadGame game;
+    auto& scene = game.show(std::make_unique<CardScene>());
+    const Vec2 launcher{240, 200};
+    scene.teachNodeStart("JIAOHUAN");
+    game.runFor(1.9);
+    game.tap(launcher);
+    game.waitForFinger();
+    game.tap(launcher + Vec2{31, 0});
+    game.drag(launcher, launcher + Vec2{31, 0});
+    game.backKey();
+    game.runFor(1);
+    ASSERT_TRUE(game.find<BaseTeachNode>());
+    EXPECT_EQ(scene.backKeys, 0);
+
+    game.tap(launcher + Vec2{30, 0});
+    game.tap(launcher);
+    game.runFor(0.2);
+    scene.teachNodeStart("JIAOHUAN");
+    EXPECT_FALSE(game.find<BaseTeachNode>());
+    game.backKey();
+    EXPECT_EQ(scene.backKeys, 1);
+}
+
+class TutorialOnScreen : public testing::TestWithParam<int> {
+protected:
+    sim::GameOptions getOptions() const {
+        return {.language = GetParam() == 1067 ? "cn" : "en",
+                .screenHeight = static_cast<double>(GetParam())};
+    }
+};
+
+TEST_P(TutorialOnScreen, FollowingTheFingerStartsTheLevelWithTheNewBooster) {
+    for (const Goods booster : BOOSTER_ITEMS) {
+        const GoodsRow& row = GoodsType[booster];
+        SCOPED_TRACE(row.Name);
+        RoadGame game(getOptions());
+        game.visitMap(row.UnlockLevel);
+        game.tap(game.getLevelButton(row.UnlockLevel));
+        game.click(getActionButton(game.waitFor<InstructionPopUp>()));
+        followFinger(game);
+        game.runFor(1);
+        EXPECT_TRUE(game.isIn<PlayLevelScene>());
+        EXPECT_EQ(playerData().getAmount(booster), 1);
+        EXPECT_TRUE(isTaught(game, row.Name));
+    }
+}
+
+TEST_P(TutorialOnScreen, FollowingTheFingerShootsTheNewItem) {
+    for (const Goods item : PLAY_ITEMS) {
+        const GoodsRow& row = GoodsType[item];
+        SCOPED_TRACE(row.Name);
+        RoadGame game(getOptions());
+        game.getApp().enterPlayLevelScene(row.UnlockLevel);
+        game.click(getActionButton(game.waitFor<InstructionPopUp>()));
+        followFinger(game);
+        EXPECT_EQ(playerData().getAmount(item), 1);
+        EXPECT_TRUE(isTaught(game, row.Name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TutorialOnScreen, testing::Values(720, 800, 1067),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace hexwick
