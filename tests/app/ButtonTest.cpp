@@ -1,8 +1,10 @@
 #include "app/utils/AudioEx.h"
 #include "app/views/button/ButtonAdd.h"
+#include "app/views/button/ButtonArrow.h"
 #include "app/views/button/ButtonChange.h"
 #include "app/views/button/ButtonClick.h"
 #include "app/views/button/ButtonImage.h"
+#include "engine/widgets/PagedStrip.h"
 #include "support/game/TestGame.h"
 
 namespace hexwick {
@@ -181,6 +183,21 @@ TEST_F(Buttons, TheMusicSwitchStartsAndStopsTheScenesTrack) {
     EXPECT_FALSE(strike.isVisible());
     click(toggle);
     EXPECT_FALSE(isMusicPlaying());
+}
+
+TEST_F(Buttons, ArrowsTurnAPageAndOnlySoundAtTheEnds) {
+    auto& strip = game.getScene().add<PagedStrip>({.at = OUTSIDE}, Size{300, 100}, 3);
+    for (int i = 0; i < 6; ++i) strip.addCell();
+    const auto& left = game.getScene().add<ButtonArrow>({.at = {60, 400}}, strip, ButtonDirection::LEFT);
+    const auto& right = game.getScene().add<ButtonArrow>({.at = {420, 400}}, strip, ButtonDirection::RIGHT);
+
+    std::vector<int> pages;
+    for (const ButtonArrow* arrow : {&left, &right, &right, &left}) {
+        click(*arrow);
+        pages.push_back(strip.getPage());
+    }
+    EXPECT_THAT(pages, testing::ElementsAre(1, 2, 2, 1));
+    EXPECT_EQ(countSounds(), 4);
 }
 
 TEST_F(Buttons, ADisabledPlusIsSilent) {

@@ -1,6 +1,7 @@
 // The phones' stores and the rest of their native side.
 #include "BuildSettings.h"
 #include "app/data/StoreData.h"
+#include "app/string/CustomLabel.h"
 #include "support/game/TestGame.h"
 
 namespace hexwick {
@@ -94,6 +95,20 @@ TEST(Store, ABadPurchaseResultCreditsNothing) {
             EXPECT_EQ(playerData().getDiamond(), 0) << text;
         }
         EXPECT_EQ(game.getStorage().getWriteCount(), 0);
+    }
+}
+
+TEST(Host, TheStandInStoreSaysOnScreenThatItTakesNoMoney) {
+    for (const char* language : {"en", "cn"}) {
+        TestGame game({.platform = Platform::Android, .language = language});
+        const Scene& scene = game.getScene();
+        for (int i = 0; i < 2; ++i) app().purchaseProduct(androidId(10), AndroidStoreType::AndroidStore, {});
+        game.runFor(1);
+        const auto labels = findAll<CustomLabel>(scene);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[1]->getText(), _i18n("This store takes no money. The gems are yours for free."));
+        game.runFor(5);
+        EXPECT_THAT(scene.getChildren(), testing::IsEmpty());
     }
 }
 
