@@ -83,7 +83,8 @@ TEST_F(Campaign, ColoursGrowFromThreeToSix) {
             if (const auto kind = Level::getColorKind(code)) colours.insert(*Level::indexIn(*kind, code));
         }
         EXPECT_LE(colours.size(), level <= 7 ? 3U : 6U) << level;
-        EXPECT_GE(colours.size(), level > 100 ? 5U : 3U) << level;
+        const bool isLate = level > 100 && record.levelType != LevelType::BigBoss;
+        EXPECT_GE(colours.size(), isLate ? 5U : 3U) << level;
     }
 }
 

@@ -82,10 +82,10 @@ constexpr std::array<BossDataRow, 7> AllBossTable{{
                     shed({8, 6}, INNER, {HARD}, DROP)}},
     // Drifts in a fog, and heals while it lasts.
     {.Level = 80,
-     .BossTable = {{6, 6}},
+     .BossTable = {{6, 5}},
      .MoveTable = swing(35, 45),
-     .SpellTable = {put({8}, INNER, YUN), put({12, 2}, OUTER, NORMAL), heal({12}),
-                    shed({12, 8}, OUTER, {ALL}, REMOVE)}},
+     .SpellTable = {put({8}, INNER, YUN), put({12, 2}, OUTER, NORMAL), heal({18}),
+                    shed({12, 6}, OUTER, {ALL}, REMOVE)}},
     // A pair who take turns. They stand too close for outer rings.
     {.Level = 100,
      .BossTable = {{2, 4}, {5, 4}},
@@ -96,16 +96,16 @@ constexpr std::array<BossDataRow, 7> AllBossTable{{
     {.Level = 130,
      .BossTable = {{5, 7}},
      .RotateTable = turning(30, 14),
-     .SpellTable = {put({8}, INNER, NORMAL), change({8, 1}, INNER, {NORMAL}, ICE),
-                    change({8, 5}, INNER, {ICE}, COLOR_FISH), put({14, 3}, OUTER, NORMAL)}},
+     .SpellTable = {put({10}, INNER, NORMAL), change({10, 1}, INNER, {NORMAL}, ICE),
+                    change({10, 5}, INNER, {ICE}, COLOR_FISH), put({14, 3}, OUTER, NORMAL)}},
     // The last fight: it travels, turns and knows every kind of spell.
     {.Level = 160,
      .BossTable = {{7, 9}},
      .MoveTable = circuit(35, 50),
      .RotateTable = turning(40, -10),
-     .SpellTable = {put({8}, INNER, NORMAL), change({8, 2}, INNER, {NORMAL}, HARD), put({12, 3}, OUTER, YUN),
-                    change({12, 6}, OUTER, {NORMAL, YUN}, PLANK), shed({12, 9}, OUTER, {SPE}, DESTROY),
-                    heal({14})}},
+     .SpellTable = {put({12}, INNER, NORMAL), change({12, 3}, INNER, {NORMAL}, HARD), put({16, 3}, OUTER, YUN),
+                    change({16, 6}, OUTER, {NORMAL, YUN}, PLANK), shed({16, 8}, OUTER, {SPE}, DESTROY),
+                    heal({24})}},
 }};
 
 // In rising order of difficulty.
