@@ -103,9 +103,9 @@ constexpr std::array<BossDataRow, 7> AllBossTable{{
      .BossTable = {{7, 9}},
      .MoveTable = circuit(35, 50),
      .RotateTable = turning(40, -10),
-     .SpellTable = {put({12}, INNER, NORMAL), change({12, 3}, INNER, {NORMAL}, HARD), put({16, 3}, OUTER, YUN),
-                    change({16, 6}, OUTER, {NORMAL, YUN}, PLANK), shed({16, 8}, OUTER, {SPE}, DESTROY),
-                    heal({24})}},
+     .SpellTable = {put({12}, INNER, NORMAL), change({12, 3}, INNER, {NORMAL}, HARD),
+                    put({16, 3}, OUTER, YUN), change({16, 6}, OUTER, {NORMAL, YUN}, PLANK),
+                    shed({16, 8}, OUTER, {SPE}, DESTROY), heal({24})}},
 }};
 
 // In rising order of difficulty.
