@@ -1,11 +1,13 @@
 #include "app/boards/BubbleBoard.h"
 #include "app/data/LevelData.h"
 #include "app/data/PlayerData.h"
+#include "app/scenes/BaseEndlessTimeScene.h"
 #include "app/scenes/PlayLevelScene.h"
 #include "app/views/endlessScene/EndlessLosePopUp.h"
 #include "app/views/playLevelScene/ControlItem.h"
 #include "app/views/popUp/LosePopUp.h"
 #include "app/views/popUp/WinPopUp.h"
+#include "sim/measure/RushTrial.h"
 #include "sim/measure/Trial.h"
 #include "sim/players/Fan.h"
 #include "sim/players/PlayThrough.h"
@@ -101,12 +103,15 @@ TEST(CarefulPlayer, WinsTheFirstThreeLevelsNineteenTimesInTwenty) {
     }
 }
 
-TEST(PlayThrough, GetsPastTheLessonsOfAFreshSave) {
-    for (const int level : {1, 2, 3, 4, 13}) {
+TEST(PlayThrough, FollowsTheTutorialsOfAFreshSave) {
+    std::vector<BaseLesson> lessons;
+    for (const BaseLesson& lesson : InstructionData::getBaseTable()) lessons.push_back(lesson);
+    for (const InstructionCard& card : InstructionData::getPlayItemTable()) lessons.push_back({card.UnlockLevel, card.key});
+    for (const auto& [level, key] : lessons) {
         TestGame game;
-        auto& scene =
-            game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
-        EXPECT_TRUE(PlayThrough(game, scene, Skill::Careful).playToResult(300)) << "level " << level;
+        auto& scene = game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
+        EXPECT_TRUE(PlayThrough(game, scene, Skill::Careful).playToResult(600)) << key;
+        EXPECT_TRUE(playerData().getInstructionUnlockData(InstructionType::Teach, key)) << key;
     }
 }
 
@@ -121,11 +126,9 @@ TEST(PlayThrough, DeclinesTheOfferOfMoreBubbles) {
 }
 
 TEST(PlayThrough, PlaysEachRushToItsEnd) {
-    for (const auto enter :
-         {&App::enterEndlessSceneTime, &App::enterEndlessSceneBoss, &App::enterEndlessSceneDuo}) {
+    for (const EndlessMode mode : ENDLESS_MODES) {
         TestGame game;
-        (app().*enter)({});
-        auto& scene = dynamic_cast<BasePlayScene&>(game.getScene());
+        BasePlayScene& scene = enterRush(game, mode);
         const PopUp* card = PlayThrough(game, scene, Skill::Casual).playToResult(3000);
         EXPECT_TRUE(dynamic_cast<const EndlessLosePopUp*>(card));
         EXPECT_GT(scene.getScore().getTally().currentScore, 0);

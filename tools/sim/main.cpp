@@ -16,6 +16,7 @@ struct Command {
 
 constexpr std::array COMMANDS{
     Command{"levels", "[--from A] [--to B] [--runs N] [--seed S] [--player careful|casual]", runLevels},
+    Command{"endless", "[--runs N] [--seed S]", runEndless},
     Command{"tune", "[--from A] [--to B] [--runs N] [--seed S] [--sources DIR]", runTune},
     Command{"curve", "FILE.svg [--runs N] [--seed S]", runCurve},
     Command{"sheets", "DIR", runSheets},

@@ -7,6 +7,7 @@
 namespace hexwick::sim {
 
 void runLevels(Arguments& arguments);
+void runEndless(Arguments& arguments);
 void runTune(Arguments& arguments);
 void runCurve(Arguments& arguments);
 void runSheets(Arguments& arguments);

@@ -8,6 +8,7 @@
 #include "app/data/PlayerData.h"
 #include "app/scenes/PlayLevelScene.h"
 #include "app/views/popUp/WinPopUp.h"
+#include "bake/core/Files.h"
 #include "sim/headless/HeadlessGame.h"
 #include "sim/players/PlayThrough.h"
 
@@ -51,13 +52,9 @@ TrialResult playOnFreshSave(const Trial& trial) {
 }  // namespace
 
 TrialResult play(const Trial& trial) {
-    try {
-        return playOnFreshSave(trial);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("level {}, seed {}, {} player: {}", trial.level, trial.seed,
-                                             trial.skill == Skill::Careful ? "careful" : "casual",
-                                             error.what()));
-    }
+    const char* player = trial.skill == Skill::Careful ? "careful" : "casual";
+    return bake::within(fmt::format("level {}, seed {}, {} player", trial.level, trial.seed, player),
+                        [&] { return playOnFreshSave(trial); });
 }
 
 }  // namespace hexwick::sim

@@ -6,14 +6,15 @@
 #include "app/views/playLevelScene/ScoreBase.h"
 #include "app/views/popUp/InstructionPopUp.h"
 #include "app/views/popUp/SaveMePopUp.h"
+#include "app/views/teachNode/BaseTeachNode.h"
 #include "engine/headless/Driver.h"
 #include "sim/players/Fan.h"
 
 namespace hexwick::sim {
 namespace {
 
-/// Longer than a lit electric bubble or a stricken monster takes to change the board.
-constexpr int CALM_STEPS = 38;
+/// A person's time to aim, and longer than a squid or a starfish takes over its turn.
+constexpr int CALM_STEPS = 30;
 /// A board that never calms down is shot at all the same.
 constexpr int PATIENCE_STEPS = 4 * STEPS_PER_SECOND;
 constexpr double STEADY_TOLERANCE = 1e-3;
@@ -58,10 +59,12 @@ PopUp* PlayThrough::findResultCard() const {
 void PlayThrough::act() {
     if (const PopUp* card = scene.getTopPopUp()) {
         card->isResting() && isInterruption(*card) ? driver.backKey() : driver.step();
-    } else if (isWorthAiming()) {
-        shoot();
-    } else {
+    } else if (hasStopped || !isWorthAiming()) {
         watch();
+    } else if (const auto* tutorial = scene.find<BaseTeachNode>()) {
+        follow(*tutorial);
+    } else {
+        shoot();
     }
 }
 
@@ -86,6 +89,11 @@ void PlayThrough::watch() {
 bool PlayThrough::isWorthAiming() const {
     return (calmSteps >= CALM_STEPS || waitedSteps >= PATIENCE_STEPS) && !scene.isTouchBlocked() &&
            scene.controlItem->canShoot();
+}
+
+void PlayThrough::follow(const BaseTeachNode& tutorial) {
+    if (const std::optional<Vec2> target = tutorial.getTarget()) driver.tap(*target);
+    watch();
 }
 
 void PlayThrough::shoot() {

@@ -1,5 +1,6 @@
 // Plays a level or a rush as a person would: it watches the screen until the board has come to rest, asks a
-// Player for a shot, and makes it with touches. It puts away the cards that interrupt a play.
+// Player for a shot, and makes it with touches. It follows tutorials, and puts away the cards that interrupt
+// a play, which declines the offers among them.
 //
 //     PlayThrough play(game, scene, Skill::Careful, seed);
 //     const PopUp* card = play.playToResult(600);
@@ -13,6 +14,7 @@
 
 namespace hexwick {
 class BasePlayScene;
+class BaseTeachNode;
 class Driver;
 class PopUp;
 }  // namespace hexwick
@@ -30,6 +32,9 @@ public:
     /// Plays until the result card has come to rest, and answers it; null when `maxSeconds` pass first.
     PopUp* playToResult(double maxSeconds);
 
+    /// From now on it only watches, and puts cards away.
+    void stopShooting() { hasStopped = true; }
+
     /// The card at rest that a player would stop at, if there is one.
     PopUp* findResultCard() const;
 
@@ -40,6 +45,7 @@ private:
     void act();
     void watch();
     bool isWorthAiming() const;
+    void follow(const BaseTeachNode& tutorial);
     void shoot();
 
     Driver& driver;
@@ -51,6 +57,7 @@ private:
     int calmSteps = 0;    ///< For which nothing has flown, popped or changed its pace.
     int waitedSteps = 0;  ///< Since the last shot has ended.
     int shotsLeft = 0;
+    bool hasStopped = false;
 };
 
 }  // namespace hexwick::sim
