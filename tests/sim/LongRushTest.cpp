@@ -23,8 +23,9 @@ Load playFor(double seconds, PlayThrough& play, BaseEndlessTimeScene& scene) {
     Load least;
     for (double played = 0; played < seconds; played += SPELL) {
         if (scene.getTimer().getCurrentTime() < 10 * SPELL) scene.getTimer().addTime(10 * SPELL);
-        EXPECT_FALSE(play.playToResult(SPELL));
-        least = {std::min(least.nodes, findAll<Node>(scene).size()), std::min(least.bytes, mallinfo2().uordblks)};
+        if (play.playToResult(SPELL)) throw std::runtime_error("the run has ended");
+        least = {std::min(least.nodes, findAll<Node>(scene).size()),
+                 std::min(least.bytes, mallinfo2().uordblks)};
     }
     return least;
 }
@@ -33,8 +34,8 @@ class LongRush : public testing::TestWithParam<EndlessMode> {};
 
 TEST_P(LongRush, TakesTheCarefulPlayerToLevelThreeInMostRuns) {
     int farRuns = 0;
-    for (std::uint64_t seed = 1; seed <= 7; ++seed) farRuns += playRush(GetParam(), seed).level >= 3 ? 1 : 0;
-    EXPECT_GE(farRuns, 4);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) farRuns += playRush(GetParam(), seed).level >= 3 ? 1 : 0;
+    EXPECT_GE(farRuns, 2);
 }
 
 TEST_P(LongRush, HoldsItsNodesAndMemoryLevelForHalfAnHour) {

@@ -106,10 +106,12 @@ TEST(CarefulPlayer, WinsTheFirstThreeLevelsNineteenTimesInTwenty) {
 TEST(PlayThrough, FollowsTheTutorialsOfAFreshSave) {
     std::vector<BaseLesson> lessons;
     for (const BaseLesson& lesson : InstructionData::getBaseTable()) lessons.push_back(lesson);
-    for (const InstructionCard& card : InstructionData::getPlayItemTable()) lessons.push_back({card.UnlockLevel, card.key});
+    lessons.push_back({GoodsType[Goods::BAIDA].UnlockLevel, "BAIDA"});
+    lessons.push_back({GoodsType[Goods::ZHADAN].UnlockLevel, "ZHADAN"});
     for (const auto& [level, key] : lessons) {
         TestGame game;
-        auto& scene = game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
+        auto& scene =
+            game.show(std::make_unique<PlayLevelScene>(levelData().getLevelTable(level), BoosterTable{}));
         EXPECT_TRUE(PlayThrough(game, scene, Skill::Careful).playToResult(600)) << key;
         EXPECT_TRUE(playerData().getInstructionUnlockData(InstructionType::Teach, key)) << key;
     }

@@ -25,11 +25,13 @@ void runEndless(Arguments& arguments) {
     for (const EndlessMode mode : ENDLESS_MODES) {
         for (unsigned i = 0; i < count; ++i) runs.push_back({mode, firstSeed + i});
     }
-    bake::inParallel(runs.size(), [&](std::size_t i) { runs[i].result = playRush(runs[i].mode, runs[i].seed); });
+    bake::inParallel(runs.size(),
+                     [&](std::size_t i) { runs[i].result = playRush(runs[i].mode, runs[i].seed); });
 
     fmt::print("rush,seed,level,score,seconds\n");
     for (const auto& [mode, seed, result] : runs) {
-        fmt::print("{},{},{},{},{:.0f}\n", EndlessModeTable[mode].Mode, seed, result.level, result.score, result.seconds);
+        fmt::print("{},{},{},{},{:.0f}\n", EndlessModeTable[mode].Mode, seed, result.level, result.score,
+                   result.seconds);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/boards/BubbleBoard.h"
 #include "app/scenes/BasePlayScene.h"
+#include "app/views/button/ButtonBase.h"
+#include "app/views/endlessScene/Treasure.h"
+#include "app/views/endlessScene/TreasurePopUp.h"
 #include "app/views/playLevelScene/ControlItem.h"
 #include "app/views/playLevelScene/ScoreBase.h"
 #include "app/views/popUp/InstructionPopUp.h"
@@ -27,7 +30,16 @@ bool isSamePace(const Pose& a, const Pose& b) {
 }
 
 bool isInterruption(const PopUp& card) {
-    return dynamic_cast<const InstructionPopUp*>(&card) || dynamic_cast<const SaveMePopUp*>(&card);
+    return dynamic_cast<const InstructionPopUp*>(&card) || dynamic_cast<const SaveMePopUp*>(&card) ||
+           dynamic_cast<const TreasurePopUp*>(&card);
+}
+
+/// On the chest card: the OK button once it shows, and until then a chest.
+const Node& findNextControl(const TreasurePopUp& card) {
+    for (const ButtonBase* button : findAll<ButtonBase>(card)) {
+        if (button->isVisible()) return *button;
+    }
+    return *findAll<Treasure>(card).front();
 }
 
 int countShots(const HudScene& scene) {
@@ -58,7 +70,7 @@ PopUp* PlayThrough::findResultCard() const {
 
 void PlayThrough::act() {
     if (const PopUp* card = scene.getTopPopUp()) {
-        card->isResting() && isInterruption(*card) ? driver.backKey() : driver.step();
+        card->isResting() && isInterruption(*card) ? putAway(*card) : driver.step();
     } else if (hasStopped || !isWorthAiming()) {
         watch();
     } else if (const auto* tutorial = scene.find<BaseTeachNode>()) {
@@ -66,6 +78,11 @@ void PlayThrough::act() {
     } else {
         shoot();
     }
+}
+
+void PlayThrough::putAway(const PopUp& card) {
+    const auto* chests = dynamic_cast<const TreasurePopUp*>(&card);
+    chests ? driver.tap(findNextControl(*chests)) : driver.backKey();
 }
 
 /// One step, in which the board's pace is taken.

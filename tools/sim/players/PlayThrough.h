@@ -43,6 +43,7 @@ public:
 
 private:
     void act();
+    void putAway(const PopUp& card);
     void watch();
     bool isWorthAiming() const;
     void follow(const BaseTeachNode& tutorial);
