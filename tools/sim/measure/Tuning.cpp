@@ -23,7 +23,8 @@ constexpr int WAVE_LENGTH = 5;
 constexpr double LEAST_CAREFUL_RATE = 0.85;
 /// The first levels forgive a beginner who plays far worse than the casual player.
 constexpr int GENTLE_SPARE_SHOTS = 4;
-constexpr int FEWEST_SHOTS = 12;
+constexpr int FEWEST_GENTLE_SHOTS = 20;
+constexpr int FEWEST_SHOTS = 14;
 constexpr int MOST_SHOTS = 65;
 constexpr double RATE_TOLERANCE = 0.25;
 
@@ -100,10 +101,11 @@ double getIntendedWinRate(int level) {
 }
 
 BudgetChoice chooseBudget(int level, const Sample& careful, const Sample& casual) {
-    const int spare = level <= LAST_GENTLE_LEVEL ? GENTLE_SPARE_SHOTS : 0;
+    const bool isGentle = level <= LAST_GENTLE_LEVEL;
+    const int spare = isGentle ? GENTLE_SPARE_SHOTS : 0;
     const int wanted = std::max(findNearestBudget(casual, getIntendedWinRate(level)) + spare,
                                 findLeastBudget(careful, LEAST_CAREFUL_RATE));
-    const int shots = std::clamp(wanted, FEWEST_SHOTS, MOST_SHOTS);
+    const int shots = std::clamp(wanted, isGentle ? FEWEST_GENTLE_SHOTS : FEWEST_SHOTS, MOST_SHOTS);
     return {shots, judgeDesign(level, shots, careful, casual)};
 }
 
