@@ -18,7 +18,8 @@ constexpr std::array<std::uint64_t, 5> SEEDS{1, 2, 3, 4, 5};
 
 void win(int level) {
     const auto isWonWith = [&](std::uint64_t seed) { return play({.level = level, .seed = seed}).isWon; };
-    if (std::ranges::none_of(SEEDS, isWonWith)) throw std::runtime_error("level " + std::to_string(level) + " was lost");
+    if (std::ranges::none_of(SEEDS, isWonWith))
+        throw std::runtime_error("level " + std::to_string(level) + " was lost");
 }
 
 TEST(EveryLevel, IsWonByTheCarefulPlayer) {
