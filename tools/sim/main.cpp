@@ -20,6 +20,9 @@ constexpr std::array COMMANDS{
     Command{"tune", "[--from A] [--to B] [--runs N] [--seed S] [--sources DIR]", runTune},
     Command{"curve", "FILE.svg [--runs N] [--seed S]", runCurve},
     Command{"sheets", "DIR", runSheets},
+    Command{"tour", "DIR", runTour},
+    Command{"journey", "[--seed S]", runJourney},
+    Command{"monkey", "[--seed S] [--minutes M]", runMonkey},
 };
 
 void run(std::span<const std::string> words) {

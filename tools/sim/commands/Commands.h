@@ -11,5 +11,8 @@ void runEndless(Arguments& arguments);
 void runTune(Arguments& arguments);
 void runCurve(Arguments& arguments);
 void runSheets(Arguments& arguments);
+void runTour(Arguments& arguments);
+void runJourney(Arguments& arguments);
+void runMonkey(Arguments& arguments);
 
 }  // namespace hexwick::sim
