@@ -31,24 +31,7 @@ private:
 struct CardGame : TestGame {
     using TestGame::TestGame;
 
-    /// Long enough for a click to arrive and a card to come or go.
-    void settle() { runFor(1); }
-
-    void click(const Node& button) {
-        tap(button);
-        settle();
-    }
-
     CardScene& scene = show(std::make_unique<CardScene>());
 };
-
-/// The big yellow button.
-inline Node& getActionButton(const Node& card) {
-    return *findAll<ButtonBaseGuoDong>(card).at(0);
-}
-
-inline Node& getCloseButton(const Node& card) {
-    return *findAll<ButtonNormalSmall>(card).at(0);
-}
 
 }  // namespace hexwick

@@ -32,23 +32,6 @@ struct Rush : TestGame {
     EndlessScoreTime& timer() const { return scene.getTimer(); }
     void leaveSeconds(double seconds) const { timer().addTime(seconds - timer().getCurrentTime()); }
 
-    template <class Card>
-    Card& await() {
-        const auto isResting = [this] { return find<Card>() && find<Card>()->isResting(); };
-        EXPECT_TRUE(runUntil(isResting));
-        return *Handle<Card>(find<Card>());
-    }
-
-    template <class Card>
-    Card* find() {
-        return dynamic_cast<BaseScene&>(getScene()).find<Card>();
-    }
-
-    void click(const Node& button) {
-        tap(button);
-        runFor(1);
-    }
-
     BaseEndlessTimeScene& scene = show(std::make_unique<RushScene>(BoosterTable{}));
 };
 
@@ -100,13 +83,13 @@ TEST(TimeUp, OffersThirtySecondsAndThenSavesTheRecords) {
     playerData().addDiamond(2);
     playerData().setEndlessDataByKey(EndlessMode::TIMERUSH, {.level = 0, .score = 9000, .rank = 4});
     rush.leaveSeconds(1);
-    rush.click(getActionButton(rush.await<EndlessSaveMePopUp>()));
+    rush.click(getActionButton(rush.waitFor<EndlessSaveMePopUp>()));
     EXPECT_NEAR(rush.timer().getCurrentTime(), 29.4, 0.2);
     EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEMEENDLESS).Stage, 2);
     EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEME).Stage, 1);
 
     rush.leaveSeconds(1);
-    Node& card = rush.await<EndlessLosePopUp>();
+    Node& card = rush.waitFor<EndlessLosePopUp>();
     EXPECT_EQ(rush.readSavedGame()->EndlessData[EndlessMode::TIMERUSH], (EndlessResult{1, 9000, 4}));
     rush.runFor(5);
     EXPECT_EQ(rush.countPlayed(AudioSoundName::popUpNewRecord), 1);
@@ -118,8 +101,8 @@ TEST(Restart, RecordsNothingAndReopensTheStartCard) {
     Rush<EndlessSceneDuo> rush;
     rush.backKey();
     rush.click(*findAll<ButtonNormalSmall>(*rush.scene.getTopPopUp()).at(1));
-    rush.click(getActionButton(rush.await<EndlessQuitPopUp>()));
-    EXPECT_EQ(rush.await<EndlessChooseLevelPopUp>().getMode(), EndlessMode::DUORUSH);
+    rush.click(getActionButton(rush.waitFor<EndlessQuitPopUp>()));
+    EXPECT_EQ(rush.waitFor<EndlessChooseLevelPopUp>().getMode(), EndlessMode::DUORUSH);
     EXPECT_EQ(playerData().getEndlessDataByKey(EndlessMode::DUORUSH), EndlessResult{});
 }
 
@@ -127,7 +110,7 @@ TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
     Rush<EndlessSceneBoss> rush;
     rush.leaveSeconds(0.1);
     rush.timer().setTarget(true);
-    Node& card = rush.await<TreasurePopUp>();
+    Node& card = rush.waitFor<TreasurePopUp>();
     const double timeLeft = rush.timer().getCurrentTime();
     rush.runFor(1.5);
     rush.backKey();

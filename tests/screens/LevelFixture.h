@@ -38,17 +38,6 @@ struct LevelGame : TestGame {
             runUntil([this] { return !scene.controlItem->getShootingBubbles().isShootingBubbles(); }));
     }
 
-    template <class Card>
-    Card& await() {
-        EXPECT_TRUE(runUntil([this] { return scene.find<Card>() && scene.find<Card>()->isResting(); }, 60));
-        return *Handle<Card>(scene.find<Card>());
-    }
-
-    void click(const Node& button) {
-        tap(button);
-        runFor(1);
-    }
-
     PlayLevelScene& scene;
 };
 

@@ -39,7 +39,7 @@ TEST(LevelPlay, AWinThrowsTheSpareShotsIntoTheBucketsAndIsRecorded) {
     LevelGame game(makeLevel("hhhhhhhhhhh", 6));
     game.shootAt(UP);
     game.tap(UP);
-    Node& card = game.await<WinPopUp>();
+    Node& card = game.waitFor<WinPopUp>();
     EXPECT_EQ(countShots(game), 1);
     const LevelResult saved = game.readSavedGame()->LevelData[13];
     EXPECT_GE(saved.score, 12 * 10 + 5 * 100);
@@ -98,7 +98,7 @@ TEST(Launcher, PoisonInTheMiddleOfAShiftEndsInAResult) {
     game.step(3);
     ASSERT_TRUE(game.launcher().isMoving());
     game.launcher().removeBubbleInShootBox(3);
-    game.await<SaveMePopUp>();
+    game.waitFor<SaveMePopUp>();
 }
 
 TEST(Fever, TenBurstsInARowGiveFiveFreeItemsAndThenTheOldShotsBack) {

@@ -20,25 +20,6 @@ struct RoadGame : TestGame {
 
     BaseScene& scene() { return dynamic_cast<BaseScene&>(getScene()); }
 
-    /// The first node of its kind in the scene, if there is one.
-    template <class T>
-    T* find() {
-        const std::vector<T*> all = findAll<T>(getScene());
-        return all.empty() ? nullptr : all.front();
-    }
-
-    /// Steps until there is one, and until a card has come to rest. Throws if it never comes.
-    template <class T>
-    T& waitFor() {
-        require([this] { return find<T>() != nullptr; });
-        if constexpr (std::derived_from<T, PopUp>) require([this] { return find<T>()->isResting(); });
-        return *find<T>();
-    }
-
-    void require(const std::function<bool()>& isDone) {
-        if (!runUntil(isDone, 60)) throw std::runtime_error("The game never got there");
-    }
-
     /// Long enough for a click to arrive, and for the card or the fade that it starts.
     void click(const Node& button) {
         tap(button);

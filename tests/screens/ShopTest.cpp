@@ -137,7 +137,7 @@ struct SaveMe : testing::Test {
             if (game.scene.controlItem->canShoot()) game.tap(Vec2{engine().random().between(60, 420), 600});
             return game.scene.getTopPopUp() != nullptr;
         }));
-        return game.await<SaveMePopUp>();
+        return game.waitFor<SaveMePopUp>();
     }
 
     int countLosses() const { return playerData().getLevelData(14)->loseTimes; }
@@ -166,7 +166,7 @@ TEST_F(SaveMe, DeclinedOrRunOutItLosesOnceAndSellsNothingOnItsWayOut) {
     EXPECT_EQ(game.countPlayed(AudioSoundName::popUpSaveMeCount), 5);
     game.tap(getActionButton(card));
     game.backKey();
-    game.await<LosePopUp>();
+    game.waitFor<LosePopUp>();
     EXPECT_EQ(playerData().getDiamond(), 15);
     EXPECT_EQ(countLosses(), 1);
 }
@@ -176,16 +176,16 @@ TEST_F(SaveMe, TheCountDownWaitsForATripToTheShop) {
     game.click(getActionButton(card));
     game.runFor(10);
     const int time = card.getTime();
-    game.click(getCloseButton(game.await<NotEnoughPopUp>()));
+    game.click(getCloseButton(game.waitFor<NotEnoughPopUp>()));
     game.runFor(1);
     EXPECT_LT(card.getTime(), time);
 
     game.click(getActionButton(card));
-    game.click(getActionButton(game.await<NotEnoughPopUp>()));
-    game.click(getBuyButton(game.await<PurchasePopUp>(), 0));
+    game.click(getActionButton(game.waitFor<NotEnoughPopUp>()));
+    game.click(getBuyButton(game.waitFor<PurchasePopUp>(), 0));
     game.backKey();
     game.runFor(10);
-    game.click(getActionButton(game.await<SaveMePopUp>()));
+    game.click(getActionButton(game.waitFor<SaveMePopUp>()));
     EXPECT_EQ(playerData().getDiamond(), 8);
     EXPECT_TRUE(game.runUntil([this] { return game.scene.controlItem->canShoot(); }));
 }

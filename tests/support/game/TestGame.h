@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "sim/headless/HeadlessGame.h"
+#include "sim/travel/Visitor.h"
 
 namespace hexwick {
 
-class TestGame : public sim::HeadlessGame {
+using sim::getActionButton;
+using sim::getCloseButton;
+
+class TestGame : public sim::Visitor {
 public:
-    using HeadlessGame::HeadlessGame;
+    using Visitor::Visitor;
     ~TestGame();
 
     /// How often the effect has been played.

@@ -22,9 +22,13 @@ void winCurrentLevel(Traveller& game) {
 void requireAllSeen() {
     const GameData& saved = playerData().getGameData();
     if (std::ranges::count(saved.StoryUnlockData, false) > 0) throw std::runtime_error("a story was never told");
-    for (const InstructionFlags& flags : saved.InstructionUnlockData) {
-        for (const auto& [key, isSeen] : flags) {
-            if (!isSeen) throw std::runtime_error("the lesson " + key + " was never given");
+    using enum InstructionType;
+    for (const InstructionType type : {Level, PlayItem, SpeBubble, BoosterItem, Teach}) {
+        for (const std::string_view key : InstructionData::getKeys(type)) {
+            // A level shows one card at most, and these two come on a level that has an item's.
+            if (type == SpeBubble && (key == "MUBAN" || key == "DIANCI")) continue;
+            if (!playerData().getInstructionUnlockData(type, key))
+                throw std::runtime_error(fmt::format("the lesson {} was never given", key));
         }
     }
 }

@@ -157,7 +157,7 @@ void Tour::showResults() {
     shoot("goal", 2.2);
     goToPlay();
     showPauseMenu("");
-    while (!findScene<BasePlayScene>()->score->isTargetComplete()) goOn(0.5);
+    while (!findScene<BasePlayScene>()->score->isTargetComplete()) goOn(1);
     shoot("shower", 1);
     waitFor<WinPopUp>();
     shoot("win", 5);
@@ -231,7 +231,7 @@ GameOptions readSettings() {
     return {.run = true,
             .platform = toPlatform(device.platform),
             .language = device.language,
-            .screenHeight = getScreenFor(environment.getWindowSize().value_or(device.screen)).height};
+            .screenHeight = device.screen.height};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace hexwick::sim {
 namespace {
 
 constexpr int WAITING_STEPS = 6;
+constexpr double CLICK_TIME = 0.5;
 
 template <class... Kinds>
 bool isOneOf(const Node& node) {
@@ -57,6 +58,7 @@ bool Traveller::passInterlude() {
     } else if (const auto target = lesson ? lesson->getTarget() : std::nullopt) {
         onSight("lesson");
         tap(*target);
+        runFor(CLICK_TIME);
     }
     step(WAITING_STEPS);
     return true;
