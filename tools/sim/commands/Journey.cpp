@@ -21,7 +21,8 @@ void winCurrentLevel(Traveller& game) {
 
 void requireAllSeen() {
     const GameData& saved = playerData().getGameData();
-    if (std::ranges::count(saved.StoryUnlockData, false) > 0) throw std::runtime_error("a story was never told");
+    if (std::ranges::count(saved.StoryUnlockData, false) > 0)
+        throw std::runtime_error("a story was never told");
     using enum InstructionType;
     for (const InstructionType type : {Level, PlayItem, SpeBubble, BoosterItem, Teach}) {
         for (const std::string_view key : InstructionData::getKeys(type)) {
@@ -40,8 +41,8 @@ void report(double seconds) {
         plays += result.winTimes + result.loseTimes;
         stars += result.star;
     }
-    fmt::print("{} levels won in {} plays and {:.1f} game hours, with {} stars\n", LEVEL_MAX, plays, seconds / 3600,
-               stars);
+    fmt::print("{} levels won in {} plays and {:.1f} game hours, with {} stars\n", LEVEL_MAX, plays,
+               seconds / 3600, stars);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void runJourney(Arguments& arguments) {
     double seconds = 0;
     for (int level = 1; level <= LEVEL_MAX;) {
         Traveller game(options);
-        if (playerData().getCurrentLevel() != level) throw std::runtime_error("the restart has lost progress");
+        if (playerData().getCurrentLevel() != level)
+            throw std::runtime_error("the restart has lost progress");
         for (int won = 0; won < LEVELS_A_SITTING && level <= LEVEL_MAX; ++won, ++level) winCurrentLevel(game);
         game.require([&] { return game.isAtTitle() || (game.goBack(), false); });
         game.requireAllAssets();

@@ -1,9 +1,10 @@
 // Random play on all cores, in stretches that each have a seed of their own.
+#include "sim/travel/Monkey.h"
+
 #include <fmt/core.h>
 
 #include "bake/core/Parallel.h"
 #include "sim/commands/Commands.h"
-#include "sim/travel/Monkey.h"
 
 namespace hexwick::sim {
 namespace {

@@ -1,7 +1,9 @@
-// A picture of every scene and card, on the platform, in the language and on the screen that the settings ask for.
+// A picture of every scene and card, on the platform, in the language and on the screen that the settings ask
+// for.
 #include <filesystem>
-#include <fmt/core.h>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "app/data/LevelData.h"
 #include "app/data/PlayerData.h"
@@ -212,7 +214,8 @@ void Tour::showRush(EndlessMode mode) {
 std::set<int> listSights() {
     using namespace InstructionData;
     std::set<int> levels(StoryLevelTable.begin(), StoryLevelTable.end());
-    for (const auto& table : {getLevelTable(), getPlayItemTable(), getSpeBubbleTable(), getBoosterItemTable()}) {
+    for (const auto& table :
+         {getLevelTable(), getPlayItemTable(), getSpeBubbleTable(), getBoosterItemTable()}) {
         for (const InstructionCard& card : table) levels.insert(card.UnlockLevel);
     }
     for (const BaseLesson& lesson : getBaseTable()) levels.insert(lesson.UnlockLevel);

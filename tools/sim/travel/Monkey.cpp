@@ -36,7 +36,8 @@ Vec2 drawPoint(Random& random) {
 Vec2 drawControl(Traveller& game, Random& random) {
     const BaseScene& scene = *game.findScene<BaseScene>();
     const bool staysOnCard = scene.getTopPopUp() && random.between(1, 4) > 1;
-    std::vector<Node*> controls = findAll<Node>(staysOnCard ? static_cast<const Node&>(*scene.getTopPopUp()) : scene);
+    std::vector<Node*> controls =
+        findAll<Node>(staysOnCard ? static_cast<const Node&>(*scene.getTopPopUp()) : scene);
     std::erase_if(controls, [](const Node* node) {
         return !node->isTouchEnabled() || !Rect{{}, screenSize()}.contains(node->getTouchRect().center());
     });

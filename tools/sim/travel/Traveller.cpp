@@ -141,11 +141,13 @@ void skipToLevel(int level) {
     using namespace InstructionData;
     PlayerData& player = playerData();
     player.setCurrentLevel(level);
-    for (int won = 1; won < level; ++won) {
-        player.setLevelData({.level = won, .star = 3 - won * won / 7 % 3, .winTimes = 1});
-        if (const auto story = StoryData::getStory(won)) player.setStoryUnlockData(*story, true);
+    for (int other = 1; other <= LEVEL_MAX; ++other) {
+        const bool isWon = other < level;
+        player.setLevelData({.level = other, .star = isWon ? 3 - other * other / 7 % 3 : 0});
+        if (const auto story = StoryData::getStory(other)) player.setStoryUnlockData(*story, isWon);
     }
-    for (const auto& table : {getLevelTable(), getPlayItemTable(), getSpeBubbleTable(), getBoosterItemTable()}) {
+    for (const auto& table :
+         {getLevelTable(), getPlayItemTable(), getSpeBubbleTable(), getBoosterItemTable()}) {
         for (const InstructionCard& card : table) {
             if (card.UnlockLevel < level) markSeen(card);
         }
