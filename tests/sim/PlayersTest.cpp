@@ -131,7 +131,10 @@ TEST(PlayThrough, PlaysEachRushToItsEnd) {
     for (const EndlessMode mode : ENDLESS_MODES) {
         TestGame game;
         BasePlayScene& scene = enterRush(game, mode);
-        const PopUp* card = PlayThrough(game, scene, Skill::Casual).playToResult(3000);
+        PlayThrough play(game, scene, Skill::Casual);
+        EXPECT_FALSE(play.playToResult(25));
+        play.stopShooting();
+        const PopUp* card = play.playToResult(300);
         EXPECT_TRUE(dynamic_cast<const EndlessLosePopUp*>(card));
         EXPECT_GT(scene.getScore().getTally().currentScore, 0);
     }
