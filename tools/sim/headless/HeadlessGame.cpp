@@ -1,5 +1,6 @@
 #include "sim/headless/HeadlessGame.h"
 
+#include "app/data/PlayerData.h"
 #include "engine/net/OfflineHttp.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +62,15 @@ StoreCallbacks& HeadlessGame::getStoreCallbacks() {
 
 void HeadlessGame::replaceScene(std::unique_ptr<Scene> scene) {
     getEngine().stage().replaceScene(std::move(scene));
+}
+
+void markLessonsSeen() {
+    using enum InstructionType;
+    for (const InstructionType type : {Level, PlayItem, SpeBubble, BoosterItem, Teach}) {
+        for (const std::string_view key : InstructionData::getKeys(type)) {
+            playerData().setInstructionUnlockData(type, key, true);
+        }
+    }
 }
 
 }  // namespace hexwick::sim

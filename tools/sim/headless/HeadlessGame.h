@@ -85,4 +85,7 @@ private:
     void replaceScene(std::unique_ptr<Scene> scene);
 };
 
+/// In this thread's game, so that no tutorial or instruction card interrupts a play.
+void markLessonsSeen();
+
 }  // namespace hexwick::sim

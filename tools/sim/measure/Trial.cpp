@@ -18,15 +18,6 @@ namespace {
 constexpr double SECONDS_FOR_OPENING_AND_END = 120;
 constexpr double SECONDS_PER_SHOT = 12;
 
-void markLessonsSeen() {
-    using enum InstructionType;
-    for (const InstructionType type : {Level, PlayItem, SpeBubble, BoosterItem, Teach}) {
-        for (const std::string_view key : InstructionData::getKeys(type)) {
-            playerData().setInstructionUnlockData(type, key, true);
-        }
-    }
-}
-
 TrialResult playOnFreshSave(const Trial& trial) {
     HeadlessGame game({.seed = trial.seed});
     markLessonsSeen();
