@@ -18,6 +18,7 @@ public:
 
     /// While this is off the drops wait.
     void setDropFlag(bool on) { dropFlag = on; }
+    bool getDropFlag() const { return dropFlag; }
 
     /// One frame. `onPopped` hears of each bubble whose removal animation has just begun.
     void play(PlayScene& scene, const std::function<void(RowCol)>& onPopped);

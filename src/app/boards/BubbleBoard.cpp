@@ -163,6 +163,10 @@ bool BubbleBoard::isSettled() const {
            std::ranges::count(effects, nullptr, &Handle<Node>::get) == std::ssize(effects);
 }
 
+bool BubbleBoard::getFlag(BoardFlag flag) const {
+    return flag == BoardFlag::DROP ? queues.getDropFlag() : moveDownLockFlag;
+}
+
 void BubbleBoard::setFlag(BoardFlag flag, bool on) {
     if (flag == BoardFlag::DROP) queues.setDropFlag(on);
     if (flag == BoardFlag::MOVEDOWNLOCK) moveDownLockFlag = on;

@@ -44,6 +44,7 @@ public:
     bool isSettled() const;
     /// Whether the board has changed and has yet to follow its lowest row.
     bool isScrollDue() const { return moveDownFlag; }
+    bool getFlag(BoardFlag flag) const;
 
     // ---- PlayBoard
 
