@@ -43,7 +43,8 @@ testing::AssertionResult cellsAndNodesAgree(BubbleBoard& board) {
     const Grid& grid = board.getGameBoard();
     for (int row = 1; row <= grid.getRowCount(); ++row) {
         for (RowCol cell{row, 1}; cell.col <= grid.getRowWidth(row); ++cell.col) {
-            if (const char* fault = findFault(grid[cell], cell, board.getBatch())) return faultAt(cell, fault);
+            if (const char* fault = findFault(grid[cell], cell, board.getBatch()))
+                return faultAt(cell, fault);
         }
     }
     return testing::AssertionSuccess();
@@ -56,7 +57,8 @@ testing::AssertionResult isAtRest(BubbleBoard& board) {
     const Grid& grid = board.getGameBoard();
     for (const auto& node : board.getBatch().getChildren()) {
         const std::optional<RowCol> cell = getCellOf(*node);
-        if (const char* fault = cell ? findFaultAtRest(*node, *cell, grid) : nullptr) return faultAt(*cell, fault);
+        if (const char* fault = cell ? findFaultAtRest(*node, *cell, grid) : nullptr)
+            return faultAt(*cell, fault);
     }
     const RowColTable loose = grid.findUnrooted(board.getRootTable());
     return loose.isEmpty() ? cellsAndNodesAgree(board) : faultAt(loose[0], "its bubble hangs on nothing");

@@ -28,15 +28,6 @@ void passTurn(Play& play) {
     play.settle();
 }
 
-/// A shot touches `cell`, as the shot control would have it.
-Piece& touch(Play& play, std::unique_ptr<Piece> made, RowCol cell) {
-    Piece& shot =
-        play.scene.addChild(std::move(made), {.at = play.board().getScreenPosition(cell) - Vec2{0, 30}});
-    if (play.board().getGameBoard()[cell].bubble->onHitted(play.scene, shot))
-        shot.onMoveBoard(play.scene, cell);
-    return shot;
-}
-
 TEST(Shell, SurvivesItsFirstBurst) {
     Play play{"Ah"};
     play.land('h', {1, 3});
@@ -172,14 +163,14 @@ TEST(Pufferfish, OneBlownOffByAnotherExplodesInsteadOfFalling) {
 
 TEST(Whirlpool, SwallowsShotsAndItemsAndGoesAfterTheLastOrbit) {
     Play play{"Sh;j"};
-    const Handle<Piece> item = touch(play, Item::make(ItemType::ZHADAN), {1, 1});
-    touch(play, Bubble::make('h'), {1, 1});
+    const Handle<Piece> item = play.touch(Item::make(ItemType::ZHADAN), {1, 1});
+    play.touch(Bubble::make('h'), {1, 1});
     play.settle();
     EXPECT_FALSE(item);
     EXPECT_EQ(play.rows(), "Sh;j");
-    touch(play, Bubble::make('h'), {1, 1});
+    play.touch(Bubble::make('h'), {1, 1});
     play.runFor(0.4);
-    touch(play, Bubble::make('h'), {1, 1});
+    play.touch(Bubble::make('h'), {1, 1});
     play.runFor(0.3);
     EXPECT_EQ(play.rows(), "Sh;j");
     play.settle();
@@ -278,19 +269,19 @@ TEST(Blitz, FiresAsItLandsAndBreaksPlanks) {
 
 TEST(Torpedo, RemovesWhatItTouchesAndStopsAtAHub) {
     Play play{"hAj;m"};
-    const Handle<Piece> torpedo = touch(play, Item::make(ItemType::YULEI), {1, 1});
+    const Handle<Piece> torpedo = play.touch(Item::make(ItemType::YULEI), {1, 1});
     torpedo->onMoveBoard(play.scene, {1, 2});
     EXPECT_EQ(play.rows(), ".Aj;m");
 
     Play wheel{"huj", LevelType::Rotating};
     const RowCol hub = wheel.board().getRootTable()[0];
-    EXPECT_TRUE(touch(wheel, Item::make(ItemType::YULEI), hub).isGone());
+    EXPECT_TRUE(wheel.touch(Item::make(ItemType::YULEI), hub).isGone());
     EXPECT_EQ(valueAt(wheel, hub), 'u');
 }
 
 TEST(MagicBubble, SweepsItsColourCounterClockwiseAroundTheTouchedCell) {
     Play play{"jjhjj;hjhjh;jjhAH"};
-    touch(play, Item::make(ItemType::TONGSE), {2, 3});
+    play.touch(Item::make(ItemType::TONGSE), {2, 3});
     std::vector<RowCol> order;
     RowColTable left{{1, 3}, {2, 1}, {2, 5}};
     ASSERT_TRUE(play.runUntil([&] {
@@ -307,11 +298,11 @@ TEST(MagicBubble, SweepsItsColourCounterClockwiseAroundTheTouchedCell) {
 
 TEST(MagicBubble, OnlyPopsOnIceAndEndsQuietlyWhenItsBoardGoes) {
     Play play{"Hhh"};
-    touch(play, Item::make(ItemType::TONGSE), {1, 1});
+    play.touch(Item::make(ItemType::TONGSE), {1, 1});
     play.settle();
     EXPECT_EQ(play.rows(), "Hhh");
 
-    touch(play, Item::make(ItemType::TONGSE), {1, 2});
+    play.touch(Item::make(ItemType::TONGSE), {1, 2});
     play.runFor(1.5);
     play.board().remove();
     play.settle();

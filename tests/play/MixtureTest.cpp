@@ -33,7 +33,8 @@ int countSeeds() {
 
 BubbleTypeCode drawKind(BubbleTypeCode color, Random& random) {
     if (random.between(1, 4) > 1) return random.pick(std::string_view("OPQRSTUWYZ"));
-    const std::array covers{Level::getHardBubbleTable(), Level::getYunBubbleTable(), Level::getIceBubbleTable()};
+    const std::array covers{Level::getHardBubbleTable(), Level::getYunBubbleTable(),
+                            Level::getIceBubbleTable()};
     return Level::coverWith(random.pick(covers), color);
 }
 

@@ -48,6 +48,12 @@ void Play::land(BubbleTypeCode code, RowCol cell) {
     settle();
 }
 
+Piece& Play::touch(std::unique_ptr<Piece> made, RowCol cell) {
+    Piece& shot = scene.addChild(std::move(made), {.at = board().getScreenPosition(cell) - Vec2{0, 30}});
+    if (board().getGameBoard()[cell].bubble->onHitted(scene, shot)) shot.onMoveBoard(scene, cell);
+    return shot;
+}
+
 std::string Play::rows() const {
     const Grid& grid = board().getGameBoard();
     std::string text;

@@ -74,6 +74,8 @@ public:
     void put(BubbleTypeCode code, RowCol cell);
     /// Runs the turn and all that follows from it.
     void land(BubbleTypeCode code, RowCol cell);
+    /// A shot touches the bubble of `cell`, as the shot control would have it, and does not land.
+    Piece& touch(std::unique_ptr<Piece> made, RowCol cell);
     void settle() { runFor(4); }
 
     /// The bubbles' types in the form of a layout, less the empty cells at the ends.
