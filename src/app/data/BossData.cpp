@@ -76,7 +76,7 @@ constexpr std::array<BossDataRow, 7> AllBossTable{{
                     change({8, 9}, OUTER, {YUN, NORMAL}, PLANK), put({12, 5}, OUTER, NORMAL)}},
     // Spins when hit, and grows a shell that it moults again.
     {.Level = 60,
-     .BossTable = {{1, 6}},
+     .BossTable = {{7, 6}},
      .RotateTable = turning(50),
      .SpellTable = {put({8}, INNER, NORMAL), change({8, 2}, INNER, {NORMAL}, HARD),
                     shed({8, 6}, INNER, {HARD}, DROP)}},
@@ -98,9 +98,9 @@ constexpr std::array<BossDataRow, 7> AllBossTable{{
      .RotateTable = turning(30, 14),
      .SpellTable = {put({10}, INNER, NORMAL), change({10, 1}, INNER, {NORMAL}, ICE),
                     change({10, 5}, INNER, {ICE}, COLOR_FISH), put({14, 3}, OUTER, NORMAL)}},
-    // The last fight: it travels, turns and knows every kind of spell.
+    // The last fight, with Captain Pinch: he travels, turns and knows every kind of spell.
     {.Level = 160,
-     .BossTable = {{7, 9}},
+     .BossTable = {{1, 9}},
      .MoveTable = circuit(35, 50),
      .RotateTable = turning(40, -10),
      .SpellTable = {put({12}, INNER, NORMAL), change({12, 3}, INNER, {NORMAL}, HARD),

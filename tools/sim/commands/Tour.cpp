@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/boards/BubbleBoard.h"
 #include "app/data/LevelData.h"
 #include "app/data/PlayerData.h"
 #include "app/scenes/BaseEndlessTimeScene.h"
@@ -126,16 +127,18 @@ void Tour::showMapAndShop() {
 }
 
 void Tour::showItems() {
-    const std::array<std::pair<ItemType, double>, 5> momentsAtWork{{{ItemType::BAIDA, 0.5},
-                                                                    {ItemType::ZHADAN, 0.42},
-                                                                    {ItemType::YULEI, 0.55},
-                                                                    {ItemType::TONGSE, 2.6},
-                                                                    {ItemType::DIANCI, 1.05}}};
-    for (const auto& [item, moment] : momentsAtWork) {
-        startLevel(SHOWCASE_LEVEL).controlItem->getBubbleShooter().useItem(item);
+    const std::array<std::pair<ItemType, double>, 5> secondsFromHitToClimax{{{ItemType::BAIDA, 0.15},
+                                                                             {ItemType::ZHADAN, 0.1},
+                                                                             {ItemType::YULEI, 0.15},
+                                                                             {ItemType::TONGSE, 2.1},
+                                                                             {ItemType::DIANCI, 0.7}}};
+    for (const auto& [item, seconds] : secondsFromHitToClimax) {
+        const BasePlayScene& play = startLevel(SHOWCASE_LEVEL);
+        play.controlItem->getBubbleShooter().useItem(item);
         settle();
         tap(Vec2{280, 500});
-        shoot(fmt::format("item-{}", static_cast<int>(item)), moment);
+        require([&] { return !play.board->isSettled() || play.score->getTally().currentScore > 0; });
+        shoot(fmt::format("item-{}", static_cast<int>(item)), seconds);
     }
     BasePlayScene& play = startLevel(SHOWCASE_LEVEL);
     for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) play.score->updateComboCount(true);
