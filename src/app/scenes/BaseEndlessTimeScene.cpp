@@ -62,7 +62,7 @@ void BaseEndlessTimeScene::readyGoAnimation() {
 
 void BaseEndlessTimeScene::readyGoSingleAnimation(int number) {
     add<Sprite>({.at = screenCenter() + Vec2{0, 100}, .z = POPUP_ZORDER, .opacity = 0},
-                "#readyGo_" + std::to_string(number) + ".png")
+                getWordFrame("#readyGo_" + std::to_string(number)))
         .run(sequence(spawn(fadeIn(0.2), scaleTo(0.2, 0.7)), wait(0.1), sineOut(scaleTo(0.1, 0.8)),
                       sineIn(scaleTo(0.1, 0.7)), spawn(fadeOut(0.1), scaleTo(0.1, 1.5)), removeSelf()));
 }

@@ -31,6 +31,10 @@ std::string FONT_LANG() {
     return isChinese() ? "_CN" : "_EN";
 }
 
+std::string getWordFrame(std::string_view name) {
+    return std::string(name) + (isChinese() ? "_CN.png" : ".png");
+}
+
 std::string _i18n(std::string_view text) {
     if (!isChinese()) return std::string(text);
     const Catalogue& catalogue = engine().service<Language>().getCatalogue();

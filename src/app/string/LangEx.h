@@ -14,6 +14,9 @@ std::string T_LANG();
 /// The suffix of the fonts and frames that depend on the language: "_EN" or "_CN".
 std::string FONT_LANG();
 
+/// The frame of a word whose English picture has no suffix: `name` and ".png", with "_CN" between in Chinese.
+std::string getWordFrame(std::string_view name);
+
 /// The text to show for an English one. What has no translation comes back as it is, and is reported as
 /// a missing asset.
 std::string _i18n(std::string_view text);

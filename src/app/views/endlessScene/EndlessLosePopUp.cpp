@@ -39,8 +39,8 @@ EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, 
         },
         0);
 
-    // On a very low screen it rests lower, so that its close button can be reached.
-    const Vec2 restOffset{0, std::min(REST_RISE, screenCenter().y - CLOSE_Y - 20)};
+    // On a low screen it rests lower, so that its close button shows whole.
+    const Vec2 restOffset{0, std::min(REST_RISE, screenCenter().y - CLOSE_Y - 32)};
     setPosition(screenCenter() + restOffset);
     nodeStartAnimation({.onComplete = [this] { run(sequence(actionTable)); }, .restOffset = restOffset});
 }

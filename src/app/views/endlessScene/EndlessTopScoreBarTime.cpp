@@ -1,5 +1,6 @@
 #include "app/views/endlessScene/EndlessTopScoreBarTime.h"
 
+#include "app/string/LangEx.h"
 #include "app/string/MyString.h"
 #include "app/views/endlessScene/EndlessProgressBar.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +14,7 @@ EndlessTopScoreBarTime::EndlessTopScoreBarTime(Callback onPause)
           add<MyString>({.at = fromTop(70, 45)}, MyString::Style::NumScore, MyString::Align::Center, "0")),
       levelNumLabel(
           add<MyString>({.at = fromTop(90, 18)}, MyString::Style::NumLevel, MyString::Align::Left, "0")) {
-    add<Sprite>({.at = fromTop(45, 18)}, "#num_level_level.png");
+    add<Sprite>({.at = fromTop(45, 18)}, getWordFrame("#num_level_level"));
 }
 
 void EndlessTopScoreBarTime::updateScore(int score) {

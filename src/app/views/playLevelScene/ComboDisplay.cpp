@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "app/string/LangEx.h"
 #include "engine/scene/Sprite.h"
 
 namespace hexwick {
 
 ComboDisplay::ComboDisplay(int count) {
     double width = 0;
-    const auto append = [&](const std::string& piece) {
-        const Placement next{.at = {width, 0}, .anchor = Anchor::LEFT};
-        width += add<Sprite>(next, "combo_yellow_" + piece + ".png").getSize().width;
+    const auto append = [&](const std::string& frame) {
+        width += add<Sprite>({.at = {width, 0}, .anchor = Anchor::LEFT}, frame).getSize().width;
     };
-    append("word");
-    append("x");
-    for (const char digit : std::to_string(count)) append({digit});
+    append(getWordFrame("combo_yellow_word"));
+    for (const char glyph : "x" + std::to_string(count))
+        append(std::string("combo_yellow_") + glyph + ".png");
     setSize({width, 0});
 
     setCascadeOpacity(true);
