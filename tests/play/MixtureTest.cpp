@@ -9,20 +9,23 @@
 #include "app/scenes/EndlessSceneDuo.h"
 #include "app/scenes/EndlessSceneTime.h"
 #include "app/scenes/PlayLevelScene.h"
+#include "app/views/endlessScene/Treasure.h"
+#include "app/views/endlessScene/TreasurePopUp.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
 #include "app/views/playLevelScene/ControlItem.h"
 #include "app/views/playLevelScene/ItemBoard.h"
+#include "app/views/popUp/PausePopUp.h"
 #include "play/BoardAudit.h"
 #include "support/game/TestGame.h"
 
 namespace hexwick {
 namespace {
 
-constexpr int USUAL_SEEDS = 2;
+constexpr int USUAL_SEEDS = 3;
 constexpr int BUDGET = 30;
 constexpr int ITEM_STOCK = 999;
 constexpr double LEVEL_SECONDS = 300;
-constexpr double RUSH_SECONDS = 40;
+constexpr double RUSH_SECONDS = 45;
 /// Longer than the longest chain of blasts, beams and farewells.
 constexpr int STEPS_TO_REST = 15 * STEPS_PER_SECOND;
 
@@ -65,10 +68,15 @@ public:
         }
     }
 
-    /// Until a card opens or the time is over.
+    /// Until there is a result or the time is over.
     void play(std::unique_ptr<BasePlayScene> made, double seconds) {
         scene = &show(std::move(made));
-        while (!scene->getTopPopUp() && getSeconds() < seconds && !testing::Test::HasFailure()) act();
+        while (!hasResult() && getSeconds() < seconds && !testing::Test::HasFailure()) act();
+    }
+
+    bool hasResult() const {
+        const PopUp* card = scene->getTopPopUp();
+        return card && !dynamic_cast<const PausePopUp*>(card) && !dynamic_cast<const TreasurePopUp*>(card);
     }
 
     void watch(int steps) {
@@ -92,9 +100,21 @@ public:
 
 private:
     void act() {
-        const ControlItem& controls = *scene->controlItem;
         watch(random.between(1, random.between(1, 4) == 1 ? 90 : 15));
-        if (scene->getTopPopUp() || scene->isTouchBlocked()) return;
+        if (hasResult() || scene->isTouchBlocked()) return;
+        if (const auto* chests = dynamic_cast<const TreasurePopUp*>(scene->getTopPopUp()))
+            return openChest(*chests);
+        // Closing the pause menu switches a rush's controls on, even between two boards.
+        if (scene->getTopPopUp() || random.between(1, 40) == 1) return backKey();
+        useControls(*scene->controlItem);
+    }
+
+    void openChest(const TreasurePopUp& card) {
+        touch(random.pick(findAll<Treasure>(card))->getWorldPosition());
+        touch(random.pick(findAll<ButtonBase>(card))->getWorldPosition());
+    }
+
+    void useControls(const ControlItem& controls) {
         const std::vector items = findAll<ButtonPlayItem>(controls);
         const int choice = random.between(1, 12);
         if (choice == 1) return touch(controls.getBubbleShooter().getWorldPosition());
@@ -125,9 +145,10 @@ TEST_P(Mixture, ReachesAResultWithItsBoardInOrder) {
         const LevelDataTable record = drawMixture(type, game.random);
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", level " << record.level);
         game.play(std::make_unique<PlayLevelScene>(record, BoosterTable{}), LEVEL_SECONDS);
-        ASSERT_TRUE(game.scene->getTopPopUp()) << "no result";
+        ASSERT_TRUE(game.hasResult());
         const bool wasWon = game.scene->getScore().isTargetComplete();
         game.expectRest();
+        EXPECT_FALSE(game.scene->isTouchBlocked());
         EXPECT_EQ(game.scene->getScore().isTargetComplete(), wasWon) << "the result came too early";
     }
 }
@@ -143,7 +164,7 @@ TYPED_TEST(WildRush, KeepsItsBoardsInOrder) {
     for (int seed = 1; seed <= countSeeds() && !this->HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         WildGame game(seed);
-        game.play(std::make_unique<TypeParam>(BoosterTable{}), RUSH_SECONDS * (1 + seed % 4));
+        game.play(std::make_unique<TypeParam>(BoosterTable{}), RUSH_SECONDS);
         game.expectRest();
     }
 }

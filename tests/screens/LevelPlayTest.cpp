@@ -1,7 +1,6 @@
 // A level from its first shot to its result, through the real launcher, drop field and end check.
 #include "LevelFixture.h"
 #include "app/bubbles/Bubble.h"
-#include "app/data/LevelData.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
 #include "app/views/playLevelScene/ItemBoard.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
@@ -54,6 +53,18 @@ TEST(LevelPlay, AChainOfBlastsFromTheLastShotStillWins) {
     LevelGame game(makeLevel("RRRUUUUUUUU;RR", 2, 9));
     game.shootAt({60, 680});
     game.shootAt({440, 700});
+    ASSERT_TRUE(game.runUntil([&] { return game.scene.getTopPopUp() != nullptr; }));
+    EXPECT_TRUE(game.scene.find<WinPopUp>());
+}
+
+TEST(LevelPlay, AMonsterStruckByTheLastShotsLaneStillWins) {
+    LevelDataTable record = makeLevel("Rvv;vvv;.vv", 2, 1);
+    record.levelType = LevelType::DefeatBoss;
+    LevelGame game(record);
+    game.launcher().removeBubbleInShootBox(1);
+    game.launcher().useItem(ItemType::DIANCI);
+    game.launcher().removeBubbleInShootBox(1);
+    game.shootAt({400, 700});
     ASSERT_TRUE(game.runUntil([&] { return game.scene.getTopPopUp() != nullptr; }));
     EXPECT_TRUE(game.scene.find<WinPopUp>());
 }
@@ -117,73 +128,6 @@ TEST(Fever, TenBurstsInARowGiveFiveFreeItemsAndThenTheOldShotsBack) {
     EXPECT_EQ(game.launcher().getShootBubble(), waiting.get());
     EXPECT_EQ(game.scene.score->getBubbleAmount(), budget);
 }
-
-// ---- Everything at once
-
-LevelDataTable mixedLevel(LevelType type, Random& random) {
-    std::vector<int> levels;
-    for (int level = 1; level <= LEVEL_MAX; ++level) {
-        if (levelData().getLevelTable(level).levelType == type) levels.push_back(level);
-    }
-    LevelDataTable record = levelData().getLevelTable(random.pick(levels));
-    for (BubbleTypeCode& code : record.gameBubbleTable) {
-        if (Level::isNormalBubble(code) && random.between(1, 3) == 1)
-            code = random.pick(std::string_view("ACbdHMOPQRSTUWYZ"));
-    }
-    record.equipBubble = 30;
-    return record;
-}
-
-void expectCellsAndNodesAgree(BubbleBoard& board) {
-    const Grid& grid = board.getGameBoard();
-    for (const RowCol cell : grid.list(Cells::Any)) {
-        const auto& [value, bubble, attach] =
-            std::tie(grid[cell].value, grid[cell].bubble, grid[cell].attach);
-        ASSERT_EQ(value != Level::EMPTY, bubble != nullptr);
-        if (!bubble) continue;
-        ASSERT_EQ(bubble->getCell(), cell);
-        ASSERT_EQ(bubble->getParent(), &board.getBatch());
-        ASSERT_EQ(value, attach ? attach->getFakeValue() : bubble->getValue());
-        ASSERT_TRUE(!attach || attach->getCell() == cell);
-    }
-}
-
-void expectNoStrayBubble(BubbleBoard& board) {
-    const auto inBatch = std::ranges::count(findAll<Piece>(board), &board.getBatch(), &Piece::getParent);
-    EXPECT_EQ(inBatch, board.getGameBoard().list(Cells::Occupied).getLength());
-}
-
-class Mixture : public testing::TestWithParam<int> {};
-
-TEST_P(Mixture, OfEveryKindPlaysToAResult) {
-    const auto seed = static_cast<std::uint64_t>(GetParam());
-    TestGame game({.seed = seed});
-    Random random(seed);
-    for (int type = 1; type <= 5; ++type) {
-        for (const auto key : InstructionData::getKeys(InstructionType{type}))
-            playerData().setInstructionUnlockData(InstructionType{type}, key, true);
-    }
-    auto& scene = game.show(
-        std::make_unique<PlayLevelScene>(mixedLevel(LevelType{GetParam() % 8 + 1}, random), BoosterTable{}));
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            expectCellsAndNodesAgree(*scene.board);
-            BubbleShooter& launcher = scene.controlItem->getBubbleShooter();
-            if (scene.controlItem->canShoot() && random.between(1, 12) == 1) {
-                const bool takesItem = random.between(1, 4) == 1 && !launcher.getShootBubble()->isItem();
-                if (takesItem && !scene.isHeroMode()) launcher.useItem(ItemType{random.between(1, 5)});
-                game.tap(Vec2{random.between(0, 480), random.between(320, 700)});
-            }
-            return scene.getTopPopUp() || HasFatalFailure();
-        },
-        300));
-    game.runFor(4);
-    EXPECT_TRUE(scene.board->isSettled());
-    EXPECT_FALSE(scene.isTouchBlocked());
-    expectNoStrayBubble(*scene.board);
-}
-
-INSTANTIATE_TEST_SUITE_P(EachLevelTypeThrice, Mixture, testing::Range(0, 24));
 
 }  // namespace
 }  // namespace hexwick

@@ -40,11 +40,13 @@ void BossBubble::startRemoveAnimation(PlayScene& scene, Callback onSlashed, Call
     boss.stopAllActions();
     boss.setFrame("boss_4.png");
     liftOntoScene(*this, scene, DYING_ZORDER);
-    AnimationFrame::createSingleAnimation(scene.getNode(), {.frameName = "animation_dao",
-                                                            .frameTable = AnimationFrame::upTo(SLASH_FRAMES),
-                                                            .duration = SLASH_FRAME_TIME,
-                                                            .position = getPosition(),
-                                                            .zorder = SLASH_ZORDER});
+    Sprite& slash = AnimationFrame::createSingleAnimation(scene.getNode(),
+                                                          {.frameName = "animation_dao",
+                                                           .frameTable = AnimationFrame::upTo(SLASH_FRAMES),
+                                                           .duration = SLASH_FRAME_TIME,
+                                                           .position = getPosition(),
+                                                           .zorder = SLASH_ZORDER});
+    scene.getBoard()->addEffect(slash);  // The kill counts only when it ends, and may yet win the level.
     run(sequence(wait(SLASH_FRAMES * SLASH_FRAME_TIME), call(std::move(onSlashed)),
                  call([this] { dropCoral(*getParent()); }), spinAway(engine().random()),
                  call(std::move(onGone)), removeSelf()));
