@@ -153,5 +153,16 @@ TEST(NoticeCards, RatingAsksOnceAndPaysOnlyForTheRateButton) {
     }
 }
 
+TEST(NoticeCards, ARatingCardThatWasOpenWhenTheRewardCameDoesNotPayAgain) {
+    CardGame game;
+    game.scene.rateMePopUpStart();
+    game.click(getActionButton(game.waitFor<PopUp>()));
+    game.scene.rateMePopUpStart();
+    game.leaveFor(10);
+    game.click(getActionButton(game.waitFor<PopUp>()));
+    game.leaveFor(10);
+    EXPECT_EQ(playerData().getDiamond(), 8);
+}
+
 }  // namespace
 }  // namespace hexwick

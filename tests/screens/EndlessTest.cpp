@@ -16,11 +16,13 @@
 #include "app/views/endlessScene/Treasure.h"
 #include "app/views/endlessScene/TreasurePopUp.h"
 #include "app/views/playLevelScene/ControlItem.h"
+#include "app/views/popUp/PausePopUp.h"
 
 namespace hexwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 
 template <class RushScene>
 struct Rush : TestGame {
@@ -62,6 +64,43 @@ TEST(CountDown, StandsStillUnderThePauseMenuAndTheItemShop) {
     }
 }
 
+template <class RushScene>
+void resumeBeforeTheFirstBoard() {
+    TestGame game;
+    BaseEndlessTimeScene& scene = game.show(std::make_unique<RushScene>(BoosterTable{}));
+    game.tap(Vec2{445, 770});
+    game.runFor(0.7);  // The goal card lets no touch through while it drops in.
+    game.click(*findAll<ButtonNormalSmall>(game.waitFor<PausePopUp>()).at(2));
+    for (int tap = 0; game.getSeconds() < 6.5; ++tap) {
+        ASSERT_EQ(scene.getTopPopUp(), nullptr) << game.getSeconds();
+        game.tap(Vec2{40 + tap * 37 % 400, tap % 3 ? 500 : 200});
+    }
+    EXPECT_GE(scene.getTimer().getCurrentTime(), 100);
+    game.runFor(1);
+    EXPECT_TRUE(scene.getTimer().isCounting());
+}
+
+TEST(CountDown, CannotRunOutBeforeTheFirstBoardHasBroughtItsTime) {
+    resumeBeforeTheFirstBoard<EndlessSceneBoss>();
+    resumeBeforeTheFirstBoard<EndlessSceneTime>();
+    resumeBeforeTheFirstBoard<EndlessSceneDuo>();
+}
+
+TEST(CountDown, WarnsOnlyWhileItRunsWithUnderTenSeconds) {
+    Rush<EndlessSceneTime> rush;
+    const auto countWarningsAfter = [&](double seconds) {
+        rush.runFor(seconds);
+        return rush.countPlayed(AudioSoundName::timeUsedUp);
+    };
+    rush.leaveSeconds(11);
+    EXPECT_EQ(countWarningsAfter(0.9), 0);
+    EXPECT_EQ(countWarningsAfter(2), 1);
+    rush.backKey();
+    EXPECT_EQ(countWarningsAfter(2), 1);
+    rush.backKey();
+    EXPECT_EQ(countWarningsAfter(1), 2);
+}
+
 TEST(CountDown, ShowsWholeSecondsRoundedUp) {
     EXPECT_THAT((std::array{getTimeText(125.3), getTimeText(59.2), getTimeText(59), getTimeText(0.4)}),
                 ElementsAre("2:06", "1:00", "0:59", "0:01"));
@@ -95,6 +134,20 @@ TEST(TimeUp, OffersThirtySecondsAndThenSavesTheRecords) {
     EXPECT_EQ(rush.countPlayed(AudioSoundName::popUpNewRecord), 1);
     rush.click(getCloseButton(card));
     EXPECT_TRUE(dynamic_cast<EndlessScene*>(&rush.getScene()));
+}
+
+TEST(GameOver, RaisesEachRecordByItselfAndNeverLowersOne) {
+    TestGame game;
+    const auto finish = [](int level, int score) {
+        EndlessRun run{.mode = EndlessMode::DUORUSH, .endlessLevel = level};
+        run.tally.currentScore = score;
+        return recordRun(run);
+    };
+    EXPECT_THAT(finish(9, 500), FieldsAre(EndlessResult{9, 500, 8}, true, true));
+    EXPECT_THAT(finish(2, 600), FieldsAre(EndlessResult{9, 600, 8}, false, true));
+    EXPECT_THAT(finish(19, 600), FieldsAre(EndlessResult{19, 600, 12}, true, false));
+    EXPECT_EQ(game.readSavedGame()->EndlessData[EndlessMode::DUORUSH], (EndlessResult{19, 600, 12}));
+    EXPECT_EQ(game.readSavedGame()->EndlessData[EndlessMode::BOSSRUSH], EndlessResult{});
 }
 
 TEST(Restart, RecordsNothingAndReopensTheStartCard) {
@@ -146,6 +199,42 @@ TEST(DuoRush, ShotsBetweenTwoWheelsAreHarmlessAndFeverCanStartAgain) {
     int rewards = 0;
     for (const Reward& reward : rush.scene.getRewardTable()) rewards += reward.amount;
     EXPECT_GE(rewards, 3);
+}
+
+TEST(DuoRush, AClearedWheelPaysOneRewardOfItsOwnTier) {
+    Rush<EndlessSceneDuo> rush;
+    const int coins = playerData().getCoin();
+    rush.timer().setTarget(true);
+    rush.runFor(5);
+    const int won = rush.readSavedGame()->Coin - coins;
+    EXPECT_TRUE(won >= 1 && won <= 5) << won;
+    EXPECT_THAT(rush.scene.getRewardTable(), ElementsAre(Reward{Goods::COIN, won}));
+}
+
+/// Beats board after board while the pause menu comes and goes and shots fly at any moment.
+template <class RushScene>
+void fumbleThroughWins() {
+    Rush<RushScene> rush;
+    Random random;
+    for (int move = 0; move < 600; ++move) {
+        const int choice = random.between(1, 12);
+        if (choice == 1) rush.timer().setTarget(true);
+        if (choice <= 4) rush.backKey();
+        if (const auto* chests = rush.template find<TreasurePopUp>()) {
+            rush.tap(move % 2 ? *findAll<Treasure>(*chests).at(1) : getActionButton(*chests));
+        } else if (!rush.scene.getTopPopUp()) {
+            rush.tap(Vec2{random.between(20, 460), 500});
+        }
+        rush.step(random.between(0, 30));
+        ASSERT_FALSE(rush.template find<EndlessSaveMePopUp>()) << move;
+    }
+    EXPECT_GT(rush.scene.getEndlessLevel(), 5);
+    EXPECT_EQ(rush.readSavedGame(), playerData().getGameData());
+}
+
+TEST(Rushes, GoOnWheneverTheyArePausedAndResumed) {
+    fumbleThroughWins<EndlessSceneBoss>();
+    fumbleThroughWins<EndlessSceneDuo>();
 }
 
 TEST(RewardBoard, FiveRewardsStandInTwoRowsFilledFromTheLeft) {

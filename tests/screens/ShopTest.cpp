@@ -130,6 +130,18 @@ TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
     EXPECT_EQ(DiscountLadder::getPrice({Offer::SAVEME, 2}, 8), 5);
 }
 
+TEST(HeartRefill, CostsNothingOnceTheLastHeartHasComeBackByItself) {
+    CardGame game;
+    playerData().addDiamond(2);
+    playerData().addHeart(-1);
+    playerData().setOSTime(game.getClock().now());
+    game.scene.fillHeartPopUpStart();
+    game.leaveFor(DAY);
+    game.click(getActionButton(game.waitFor<FillHeartPopUp>()));
+    EXPECT_EQ(playerData().getDiamond(), 2);
+    EXPECT_EQ(game.scene.getTopPopUp(), nullptr);
+}
+
 /// A level whose two shots are gone.
 struct SaveMe : testing::Test {
     SaveMePopUp& runDry() {

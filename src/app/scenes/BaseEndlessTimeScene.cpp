@@ -115,7 +115,7 @@ void BaseEndlessTimeScene::winReward(Reward reward) {
 void BaseEndlessTimeScene::startPlay() {
     if (getTopPopUp()) return;
     setAllTouchEnabled(true);
-    timer->setTimeCount(true);
+    timer->setTimeCount(endlessLevel > 0);  // Before the first board there is no time to count.
 }
 
 void BaseEndlessTimeScene::stopPlay() {

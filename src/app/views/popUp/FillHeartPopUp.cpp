@@ -22,6 +22,7 @@ FillHeartPopUp::FillHeartPopUp(CardHost& scene) : BaseShuNormalPopUp(scene, {430
 }
 
 void FillHeartPopUp::accept() {
+    if (playerData().getHeart() == HEART_MAX) return close();  // They came back while it was open.
     const bool isBought = offer.buy([this] {
         playerData().addHeart(HEART_MAX);
         playerData().addPurchaseItemData(

@@ -27,7 +27,7 @@ RateMePopUp::RateMePopUp(CardHost& scene) : BaseHengNormalPopUp(scene, {430, 330
 
 // The game is about to leave the screen, so the card goes without its movement.
 void RateMePopUp::rate() {
-    app().setIsRate(true);
+    app().setIsRate(!playerData().getRate());  // The reward may have been paid since it opened.
     neverAskAgain();
     remove();
     app().rateUs();
