@@ -92,6 +92,7 @@ TEST_F(Buttons, SpringBackWithoutAClickHoweverTheFingerLeaves) {
         [&] { game.moveFinger(OUTSIDE), game.moveFinger(INSIDE), game.release(INSIDE); },
         [&] { game.release(OUTSIDE); },
         [&] { game.leaveFor(1); },
+        [&] { button.setTouchEnabled(false), game.release(INSIDE); },
     };
     for (const Callback& leave : waysOut) {
         game.press(INSIDE);

@@ -9,7 +9,8 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,
-    /// The touch is over without a release: a list took it for a drag, or the game left the screen.
+    /// The touch is over without a release: a list took it for a drag, the game left the screen, or the
+    /// node was switched off under the finger.
     Cancelled,
 };
 

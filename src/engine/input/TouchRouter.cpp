@@ -12,8 +12,13 @@ bool takesTouches(const Node* node) {
     return node && node->isRunning() && node->isTouchEnabled();
 }
 
+/// A claimant that has been switched off meanwhile still learns that its touch is over, so it can let go.
 void send(const Touch& touch, const Handle<Node>& node) {
-    if (takesTouches(node)) node->onTouchEvent(touch);
+    if (takesTouches(node)) {
+        node->onTouchEvent(touch);
+    } else if (node && node->isRunning() && touch.phase != TouchPhase::Moved) {
+        node->onTouchEvent({TouchPhase::Cancelled, touch.point});
+    }
 }
 
 void gatherBackToFront(Node& node, Vec2 point, std::vector<Handle<Node>>& found) {
