@@ -12,7 +12,7 @@
 namespace hexwick {
 namespace {
 
-constexpr int BG_ZODER = -1;
+constexpr int BG_ZODER = 0;
 constexpr int HERO_MODE_ZORDER = 100;
 constexpr int AIMING_LINE_ZORRDER = 500;
 constexpr int TONG_ZORDER = 690;
@@ -72,13 +72,17 @@ void BasePlayScene::heroModeAnimation() {
     playSound(AudioSoundName::heroMode);
     startHeroModeTitleAnimation();
     heroMode = add<HeroMode>({.z = HERO_MODE_ZORDER});
+    heroMode->startAnimation();
     heroModeOn = true;
     score->startHeroMode();
 }
 
 void BasePlayScene::startHeroModeTitleAnimation() {
     const Callback livenBackdrop = [this] {
-        if (heroMode) heroMode->startSpawning();
+        if (!heroMode) return;
+        heroMode->startWave();
+        heroMode->startFishItem();
+        heroMode->startBgItem();
     };
     add<Sprite>({.at = HERO_TITLE_POSITION, .z = HERO_TITLE_ZORDER, .scale = 5, .opacity = 0},
                 T_LANG() + "heromode_title.png")

@@ -26,7 +26,7 @@ EndlessScene::EndlessScene(const EndlessSceneParams& params) {
     add<ButtonNormalGuoDong>({.at = {top.x, std::max(top.y - 650, LOWEST_BUTTON_Y)}, .z = 100},
                              ButtonNormalParams{.onClick = [this] { sceneClose(); },
                                                 .bgImage = "#button_bg_blue.png",
-                                                .mainImage = "#button_icon_back" + FONT_LANG() + ".png"});
+                                                .mainImage = getWordPicture("back")});
     setUpList();
     if (const auto mode = params.autoStartMode)
         after(AUTO_START_DELAY, [this, mode] { chooseLevelPopUpStart(*mode); });

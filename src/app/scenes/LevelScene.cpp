@@ -28,6 +28,10 @@ constexpr int ADS_IN_TEN = 2;
 constexpr int HELP_ONE_IN = 4;
 constexpr int FAILURES_WITHOUT_HELP = 3;
 
+bool hasBanner() {
+    return !playerData().getNoAds();
+}
+
 int chooseChapter(const LevelSceneParams& params) {
     const bool staysAtLastLevel = params.preLevel && !params.moveFlag;
     return params.mapIndex.value_or(
@@ -67,21 +71,24 @@ LevelScene::LevelScene(const LevelSceneParams& params) {
     add<LevelTopBar>({.z = TOPBAR_ZORDER}, *this);
     add<ScrollNode>({.z = SCROLL_NODE_ZORDER}, mapIndex,
                     MapVisit{*this, params, [this](int level) { enterLevel(level); }});
-    setUpButtons(mapIndex);
+    setUpButtonBoard();
+    setUpButton(mapIndex);
 
     if (currentLevel == 1 && findUnseenStory(1)) enterLevel(1);
     if (params.isLose && params.preLevel) followLoss(*params.preLevel, params.isRetry);
 }
 
-void LevelScene::setUpButtons(int mapIndex) {
-    const bool hasBanner = !playerData().getNoAds();
-    add<ButtonBoard>({.at = {40, hasBanner ? 120 : 40}, .z = BUTTON_ZORDER}, *this,
+void LevelScene::setUpButtonBoard() {
+    add<ButtonBoard>({.at = {40, hasBanner() ? 120 : 40}, .z = BUTTON_ZORDER}, *this,
                      std::vector{FanIcon::Music, FanIcon::Sound, FanIcon::Mail, FanIcon::Back});
+}
 
+/// Leads to the other chapter.
+void LevelScene::setUpButton(int mapIndex) {
     const int other = 3 - mapIndex;
     const std::string ending = std::to_string(other) + ".png";
     add<ButtonNormalSmall>(
-        {.at = {430, hasBanner ? 125 : 50}, .z = BUTTON_ZORDER},
+        {.at = {430, hasBanner() ? 125 : 50}, .z = BUTTON_ZORDER},
         ButtonNormalParams{.onClick = [other] { app().enterLevelScene({.mapIndex = other}); },
                            .bgImage = "#scene_icon_" + ending,
                            .mainImage = T_LANG() + "chapter_" + ending,

@@ -14,7 +14,8 @@ public:
     void enterLevel(int level);
 
 private:
-    void setUpButtons(int mapIndex);
+    void setUpButtonBoard();
+    void setUpButton(int mapIndex);
     void followLoss(int level, bool isRetry);
 
     void chooseLevelPopUpStart(int level, Callback onComplete = {});

@@ -80,9 +80,13 @@ MainScene::MainScene() {
     setUpItems();
     setUpButton();
     setUpBottomItems();
+    setUpButtonBoard();
+    checkDiamondLost();
+}
+
+void MainScene::setUpButtonBoard() {
     add<ButtonBoard>({.at = {40, 40}, .z = BUTTON_ZORDER}, *this,
                      std::vector{FanIcon::Music, FanIcon::Sound, FanIcon::Mail, FanIcon::Rate});
-    checkDiamondLost();
 }
 
 void MainScene::onEnter() {
@@ -115,11 +119,10 @@ void MainScene::setUpItems() {
 void MainScene::setUpButton() {
     const auto addMode = [this](double y, const std::string& color, const std::string& word,
                                 Callback onClick) {
-        add<ButtonNormalGuoDong>(
-            {.at = {screenCenter().x, y}, .z = BUTTON_ZORDER},
-            ButtonNormalParams{.onClick = std::move(onClick),
-                               .bgImage = "#button_bg_" + color + ".png",
-                               .mainImage = "#button_icon_" + word + FONT_LANG() + ".png"});
+        add<ButtonNormalGuoDong>({.at = {screenCenter().x, y}, .z = BUTTON_ZORDER},
+                                 ButtonNormalParams{.onClick = std::move(onClick),
+                                                    .bgImage = "#button_bg_" + color + ".png",
+                                                    .mainImage = getWordPicture(word)});
     };
     addMode(205, "yellow", "advanture", [] { app().enterLevelScene(); });
     addMode(120, "green", "challenge", [] { app().enterEndlessScene(); });

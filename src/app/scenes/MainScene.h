@@ -16,6 +16,7 @@ private:
     void setUpItems();
     void setUpButton();
     void setUpBottomItems();
+    void setUpButtonBoard();
     void checkRate();
     void checkDiamondLost();
     void sceneClose() override;

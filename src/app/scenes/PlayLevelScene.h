@@ -13,8 +13,6 @@ public:
     /// Recolours the record as it asks.
     PlayLevelScene(const LevelDataTable& record, const BoosterTable& gameBoosterTable);
 
-    /// As it is being played.
-    const LevelDataTable& getLevelDataTable() const { return levelDataTable; }
     PlayedLevel getLevel() const override { return levelDataTable.level; }
 
     void onEnterTransitionFinish() override;

@@ -44,11 +44,6 @@ void CustomLabel::setText(std::string_view value) {
     layOut();
 }
 
-void CustomLabel::setAlignment(TextAlign align) {
-    rules.align = align;
-    layOut();
-}
-
 void CustomLabel::layOut() {
     const TextLayout layout = layOutText(font, text, rules);
     for (const std::string_view character : layout.missing) {

@@ -30,7 +30,6 @@ public:
     const std::string& getText() const { return text; }
 
     void setTextColor(Color tint) { setColor(tint); }
-    void setAlignment(TextAlign align);
 
     /// The scale that the label starts with, at which it has its style's size.
     double getFontScale() const { return fontScale; }

@@ -14,7 +14,7 @@ public:
     ButtonArrow(PagedStrip& scrollItemBar, ButtonDirection buttonDirection);
 
 private:
-    void turnPage();
+    void onClick();
 
     Handle<PagedStrip> scrollItemBar;
     ButtonDirection buttonDirection;

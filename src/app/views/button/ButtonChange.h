@@ -32,8 +32,6 @@ class ButtonChange : public Base {
 public:
     explicit ButtonChange(ButtonChangeParams params);
 
-    bool getValue() const { return state; }
-
     /// Only sets the state: `setImage` shows it.
     void setValue(bool value) { state = value; }
     void setImage();

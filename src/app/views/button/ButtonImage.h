@@ -1,12 +1,13 @@
 // Buttons made of pictures, each centred on its offset from the button's middle. A picture that isn't named
 // is left out, and `iconScale` follows `scale` unless it is given.
 //
-//     add<ButtonNormalSmall>({.at = corner}, ButtonNormalParams{.onClick = close, .bgImage =
-//     "#button_close.png"});
+//     add<ButtonNormalSmall>({.at = corner},
+//                            ButtonNormalParams{.onClick = close, .bgImage = "#button_close.png"});
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/views/button/ButtonBase.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +16,8 @@ namespace hexwick {
 
 /// Adds one of a button's pictures, if it has a name.
 Sprite* addPiece(Node& button, const std::string& name, const Placement& placement);
+/// The frame of a button's word, as "ok", in the player's language.
+std::string getWordPicture(std::string_view word);
 
 struct ButtonNormalParams {
     Callback onClick{};
@@ -29,17 +32,11 @@ struct ButtonNormalParams {
 class ButtonNormalGuoDong : public ButtonBaseGuoDong {
 public:
     explicit ButtonNormalGuoDong(const ButtonNormalParams& params);
-
-    const Handle<Sprite> bg;
-    const Handle<Sprite> mainImage;
 };
 
 class ButtonNormalSmall : public ButtonBaseSmall {
 public:
     explicit ButtonNormalSmall(const ButtonNormalParams& params);
-
-    const Handle<Sprite> bg;
-    const Handle<Sprite> mainImage;
 };
 
 struct ButtonDoubleParams {
@@ -57,10 +54,6 @@ struct ButtonDoubleParams {
 class ButtonDoubleGuoDong : public ButtonBaseGuoDong {
 public:
     explicit ButtonDoubleGuoDong(const ButtonDoubleParams& params);
-
-    const Handle<Sprite> bg;
-    const Handle<Sprite> firstImage;
-    const Handle<Sprite> secondImage;
 };
 
 }  // namespace hexwick

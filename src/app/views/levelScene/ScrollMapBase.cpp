@@ -14,7 +14,7 @@ constexpr int BG_ZORDER = 100;
 constexpr int ICON_ZORDER = 300;
 constexpr int SKARROW_ZORDER = 400;
 
-constexpr double WALK_DELAY = 1;
+constexpr double DELAY_TIME_1 = 1;  // Before the walk.
 constexpr double MOVE_TIME = 2;
 constexpr double AUTO_OPEN_DELAY = 1.7;
 
@@ -74,7 +74,7 @@ void ScrollMapBase::setUpSkarrow() {
 void ScrollMapBase::walk() {
     visit.scene.noTouchLayerStart();
     skarrow->setPosition(chapter.getLevelPosition(currentLevel - 1));
-    skarrow->run(sequence(wait(WALK_DELAY), moveTo(MOVE_TIME, currentButton->getPosition()),
+    skarrow->run(sequence(wait(DELAY_TIME_1), moveTo(MOVE_TIME, currentButton->getPosition()),
                           call([this] { arrive(); })));
 }
 

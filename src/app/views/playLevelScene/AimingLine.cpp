@@ -23,12 +23,15 @@ AimingLine::AimingLine(HudScene& scene) : scene(scene) {
     disableAimingLine();
 }
 
-void AimingLine::enableAimingLine(BubbleTypeCode pointType, Vec2 aimedAt) {
+void AimingLine::enableAimingLine(BubbleTypeCode pointType) {
     const int number = Level::getNormalBubbleIndex(pointType).value_or(ITEM_DOT);
     const SpriteFrame frame = engine().frames().get("miaozhun_" + std::to_string(number) + ".png");
     for (Sprite* dot : pointTable) dot->setFrame(frame);
-    direction = aimedAt;
     setVisible(true);
+}
+
+void AimingLine::setDestination(Vec2 aimedAt) {
+    direction = aimedAt;
     onMove();
 }
 

@@ -16,8 +16,10 @@ class AimingLine final : public Node {
 public:
     explicit AimingLine(HudScene& scene);
 
-    /// Shows the line in the colour of `pointType`, in a unit direction.
-    void enableAimingLine(BubbleTypeCode pointType, Vec2 aimedAt);
+    /// Shows the line in the colour of `pointType`.
+    void enableAimingLine(BubbleTypeCode pointType);
+    /// Turns it to a unit direction.
+    void setDestination(Vec2 aimedAt);
     void disableAimingLine() { setVisible(false); }
 
     /// Once a frame: the dots creep on, and the line follows the board.

@@ -30,7 +30,7 @@ BubbleShooter::BubbleShooter(HudScene& scene) : ShooterBody(scene.getNode()), sc
 
 void BubbleShooter::initial(int num, bool isStart) {
     scene.getHost().blackLayerStart();
-    playIntro([this, num, isStart] {
+    initialAnimation([this, num, isStart] {
         scene.getHost().blackLayerClose();
         maxShootBubble = num;
         load(isStart);
@@ -116,13 +116,17 @@ void BubbleShooter::moveToSlots(Callback onArrival) {
     after(BUBBLE_SWITCH_TIME, [this, onArrival = std::move(onArrival)] {
         onMove = false;
         if (onArrival) onArrival();
-        const std::vector<Callback> requests = std::exchange(actionTable, {});
-        std::for_each(requests.rbegin(), requests.rend(), [](const Callback& request) { request(); });
+        runActionTable();
     });
 }
 
+void BubbleShooter::runActionTable() {
+    const std::vector<Callback> requests = std::exchange(actionTable, {});
+    std::for_each(requests.rbegin(), requests.rend(), [](const Callback& request) { request(); });
+}
+
 /// Hands over the first shot, and shifts the others forward.
-std::unique_ptr<Piece> BubbleShooter::takeFirst(Callback afterRefill) {
+std::unique_ptr<Piece> BubbleShooter::moveForwardSquence(Callback afterRefill) {
     playSound(AudioSoundName::bubbleShoot);
     std::unique_ptr<Piece> first = detach(*std::exchange(shootBox[0], nullptr));
     std::rotate(shootBox.begin(), shootBox.begin() + 1, shootBox.begin() + maxShootBubble);
@@ -146,7 +150,7 @@ void BubbleShooter::refill() {
 
 std::unique_ptr<Piece> BubbleShooter::shoot() {
     scene.score->countShot();
-    return takeFirst({});
+    return moveForwardSquence({});
 }
 
 bool BubbleShooter::onTouchEvent(const Touch& /*touch*/) {
@@ -213,7 +217,7 @@ void BubbleShooter::dropAlltheBubble() {
 void BubbleShooter::dropBubble() {
     if (!shootBox[0]) return scene.score->onBubbleUsedUp();
     const Vec2 from = shootBox[0]->getWorldPosition();
-    scene.physicalWorldNode->throwUp(takeFirst([this] { dropBubble(); }), from, THROW_SPEED);
+    scene.physicalWorldNode->throwUp(moveForwardSquence([this] { dropBubble(); }), from, THROW_SPEED);
 }
 
 }  // namespace hexwick

@@ -57,10 +57,11 @@ private:
     int getLastSlot() const { return maxShootBubble - 1; }
     bool mustWait() const { return onMove || !shootBox[0]; }
 
-    std::unique_ptr<Piece> takeFirst(Callback afterRefill);
+    std::unique_ptr<Piece> moveForwardSquence(Callback afterRefill);
     void refill();
     void dropBubble();
     void moveToSlots(Callback onArrival);
+    void runActionTable();
 
     HudScene& scene;
     std::array<Handle<Piece>, MAX_SLOTS> shootBox;

@@ -45,9 +45,10 @@ bool ControlItem::onTouchShooting(const Touch& touch) {
 
     const Vec2 direction = getAimDirection(touch.point, *here);
     if (touch.phase == TouchPhase::Ended) {
-        shootingBubbles.launch(bubbleShooter.shoot(), direction);
+        shootingBubbles.shootBubble(bubbleShooter.shoot(), direction);
     } else if (touch.phase != TouchPhase::Cancelled) {
-        scene.aimingLine->enableAimingLine(bubbleShooter.getShootBubble()->getType(), direction);
+        scene.aimingLine->enableAimingLine(bubbleShooter.getShootBubble()->getType());
+        scene.aimingLine->setDestination(direction);
     }
     return true;
 }

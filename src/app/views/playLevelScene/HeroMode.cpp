@@ -39,16 +39,18 @@ Sprite& addWave(Node& layer, const char* frame, Vec2 top, bool isMirrored) {
 HeroMode::HeroMode() : bgItems(add<RisingLights>()), bigWaves(add()), smallWaves(add()), fish(add()) {
     for (Node* layer : std::array<Node*, 5>{this, &bgItems, &bigWaves, &smallWaves, &fish})
         layer->setCascadeOpacity(true);
-    add<Sprite>({.at = screenCenter() - Vec2{0, screenSize().height}, .z = -1}, "bg/hero_mode.png")
-        .run(sequence(moveTo(SLIDE_TIME, screenCenter()), call([this] { bgItemSpawner.isOn = !endFlag; })));
-    addWavePair(2000);
-    for (int i = 0; i < START_FISH; ++i) addFish({50, 75}, {1200, 1400});
     scheduleUpdate();
 }
 
-void HeroMode::startSpawning() {
-    if (endFlag) return;
-    bgItemSpawner.isOn = fishSpawner.isOn = waveSpawner.isOn = true;
+void HeroMode::startAnimation() {
+    add<Sprite>({.at = screenCenter() - Vec2{0, screenSize().height}, .z = -1}, "bg/hero_mode.png")
+        .run(sequence(moveTo(SLIDE_TIME, screenCenter()), call([this] { startBgItem(); })));
+    addWavePair(2000);
+    for (int i = 0; i < START_FISH; ++i) addFish({50, 75}, {1200, 1400});
+}
+
+void HeroMode::startWave() {
+    waveSpawner.isOn = !endFlag;
     hopSmallWave(false);
 }
 

@@ -10,11 +10,14 @@ class RisingLights;
 
 class HeroMode final : public Node {
 public:
-    /// Starts with one great splash.
     HeroMode();
 
-    /// Keeps the lights, fish and waves coming.
-    void startSpawning();
+    /// Slides up with one great splash.
+    void startAnimation();
+    // These keep the waves, the fish and the lights coming, unless fever time has ended.
+    void startWave();
+    void startFishItem() { fishSpawner.isOn = !endFlag; }
+    void startBgItem() { bgItemSpawner.isOn = !endFlag; }
     void endHeroMode();
 
 private:

@@ -36,6 +36,10 @@ Vec2 ItemBoard::getTogglePosition() {
 
 void ItemBoard::useItemBoard() {
     if (isWantedOpen) return closeItemBoardAnimation();
+    openItemBoardAnimation();
+}
+
+void ItemBoard::openItemBoardAnimation() {
     isWantedOpen = true;
     slideTo(standsLow() ? 15 : 90, [this] { setButtonEnabled(true); });
 }

@@ -21,9 +21,8 @@ public:
     void useItemBoard();
     void closeItemBoardAnimation();
 
-    bool isItemBoardOpen() const { return isTouchEnabled(); }
-
 private:
+    void openItemBoardAnimation();
     void slideTo(double y, Callback onArrival);
     void setButtonEnabled(bool enable);
 

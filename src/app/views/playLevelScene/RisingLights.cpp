@@ -62,6 +62,7 @@ void RisingLights::launch(const Kind& kind, int x) {
                     kind.isShaft ? "baozou_bgItem_2.png" : "baozou_bgItem_1.png");
     if (kind.isShaft)
         item.setScale({kind.size.width / SHAFT_PICTURE.width, kind.size.height / SHAFT_PICTURE.height});
+    // Right off the top, however tall the screen is.
     const double rise = screenSize().height + kind.size.height - SPAWN_LINE;
     item.run(sequence(moveBy(rise / random.between(1800, 2400), {0, rise}), removeSelf()));
     bgBlockTable.push_back({item, kind.size});

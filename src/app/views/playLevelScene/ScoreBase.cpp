@@ -22,15 +22,18 @@ ZhangYuType getZhangYuTypeFor(int combo) {
 ScoreBase::ScoreBase(HudScene& scene, int bubbleAmount)
     : scene(scene), tally{.useItem = scene.gameConfig.useBoosterItem}, bubbleAmount(bubbleAmount) {}
 
-void ScoreBase::addScore(int points, Vec2 at) {
+void ScoreBase::credit(int points) {
     tally.currentScore += points;
     onScoreChanged();
+}
+
+void ScoreBase::addScore(int points, Vec2 at) {
+    credit(points);
     add<ScoreDisplay>({.at = at}, points).bubbleScoreAnimation();
 }
 
 void ScoreBase::addScore(int points, Vec2 at, ScoreSource source) {
-    tally.currentScore += points;
-    onScoreChanged();
+    credit(points);
     Handle<ScoreDisplay>& display = liveDisplays[source];
     if (display) return display->addNewScore(points);
     display = add<ScoreDisplay>({.at = at}, points);

@@ -58,6 +58,7 @@ protected:
     bool targetComplete = false;
 
 private:
+    void credit(int points);
     void growCombo();
 
     std::map<ScoreSource, Handle<ScoreDisplay>> liveDisplays;

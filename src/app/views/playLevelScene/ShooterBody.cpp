@@ -30,7 +30,7 @@ Vec2 ShooterBody::getSlotPosition(int slot) {
     return BUBBLE_POSITION.at(static_cast<std::size_t>(slot));
 }
 
-void ShooterBody::playIntro(Callback onComplete) {
+void ShooterBody::initialAnimation(Callback onComplete) {
     playSound(AudioSoundName::bubbleShooterStart);
     const SingleAnimationParams sparkle{.frameName = "animation_initial_bubble",
                                         .frameTable = AnimationFrame::upTo(11),

@@ -13,23 +13,19 @@ class CustomLabel;
 class ShooterBody : public Node {
 public:
     void closeRedWarning();
-    bool isWarning() const { return warning; }
-
-    /// The number on show.
-    const CustomLabel& getAmountLabel() const { return bubbleAmountLabel; }
 
 protected:
     static constexpr int BUBBLE_ZORDER = 10;
     static constexpr int MAX_SLOTS = 3;
 
-    /// Unseen until `playIntro`.
+    /// Unseen until `initialAnimation`.
     explicit ShooterBody(Node& sceneNode);
 
     /// Slots count from 0, the one that is shot next.
     static Vec2 getSlotPosition(int slot);
 
     /// Fades in and sparkles.
-    void playIntro(Callback onComplete);
+    void initialAnimation(Callback onComplete);
     /// Shows plates under `count` slots, and a lock on the third when it is not among them.
     void setUpSlots(int count);
     /// Grows from nothing in its slot.

@@ -17,7 +17,7 @@ bool detectOutOfScreen(Vec2 point, Vec2 speed) {
 
 }  // namespace
 
-void ShootingBubbles::launch(std::unique_ptr<Piece> shot, Vec2 direction) {
+void ShootingBubbles::shootBubble(std::unique_ptr<Piece> shot, Vec2 direction) {
     Piece& flying = addChild(std::move(shot), {.at = SHOOT_POSITION});
     flying.setSpeed(direction * SHOT_SPEED);
     flights.push_back({flying, direction});
@@ -85,7 +85,7 @@ void ShootingBubbles::detectWall(Piece& shot, Vec2 next) {
     Vec2 place = next;
     Vec2 speed = shot.getSpeed();
     if (shot.onCollisionWall() && isAtWall(next.x)) {
-        place.x = 2 * (next.x <= LEFT_WALL ? LEFT_WALL : RIGHT_WALL) - next.x;
+        place.x = mirrorAtWall(next.x);
         speed.x = -speed.x;
     }
     const std::optional<double> top = getTopPosition();

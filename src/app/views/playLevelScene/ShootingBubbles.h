@@ -16,7 +16,7 @@ public:
     explicit ShootingBubbles(HudScene& scene) : scene(scene) {}
 
     /// From the shoot point, in a unit direction.
-    void launch(std::unique_ptr<Piece> shot, Vec2 direction);
+    void shootBubble(std::unique_ptr<Piece> shot, Vec2 direction);
 
     /// One frame of every flight, the newest first.
     void onMoveUpdate(double dt);

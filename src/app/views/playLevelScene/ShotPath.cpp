@@ -22,9 +22,7 @@ Vec2 getAimDirection(Vec2 touch, ShootArea area) {
 
 Vec2 getPathPoint(Vec2 direction, double length) {
     Vec2 point = SHOOT_POSITION + direction * length;
-    while (point.x < LEFT_WALL || point.x > RIGHT_WALL) {
-        point.x = 2 * (point.x < LEFT_WALL ? LEFT_WALL : RIGHT_WALL) - point.x;
-    }
+    while (point.x < LEFT_WALL || point.x > RIGHT_WALL) point.x = mirrorAtWall(point.x);
     return point;
 }
 

@@ -25,6 +25,11 @@ constexpr bool isAtWall(double x) {
     return x <= LEFT_WALL || x >= RIGHT_WALL;
 }
 
+/// For an `x` at or beyond a side wall: its mirror image in that wall.
+constexpr double mirrorAtWall(double x) {
+    return 2 * (x <= LEFT_WALL ? LEFT_WALL : RIGHT_WALL) - x;
+}
+
 /// The point `length` along the path, which is mirrored at the side walls as often as it needs.
 Vec2 getPathPoint(Vec2 direction, double length);
 

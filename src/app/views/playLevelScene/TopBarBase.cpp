@@ -7,9 +7,8 @@ namespace hexwick {
 
 TopBarBase::TopBarBase(Callback onPause) {
     add<Sprite>({.at = fromTop(240, 32.5)}, "topScoreBarBg.png");
-    pauseButton = add<ButtonNormalSmall>(
-        {.at = fromTop(445, 30)},
-        ButtonNormalParams{.onClick = std::move(onPause), .bgImage = "#button_pause.png"});
+    add<ButtonNormalSmall>({.at = fromTop(445, 30)},
+                           ButtonNormalParams{.onClick = std::move(onPause), .bgImage = "#button_pause.png"});
 }
 
 Vec2 TopBarBase::fromTop(double x, double depth) {

@@ -6,17 +6,11 @@
 namespace hexwick {
 
 class TopBarBase : public Node {
-public:
-    Node& getPauseButton() const { return *pauseButton; }
-
 protected:
     explicit TopBarBase(Callback onPause);
 
     /// The screen point `depth` below the top edge.
     static Vec2 fromTop(double x, double depth);
-
-private:
-    Handle<Node> pauseButton;
 };
 
 }  // namespace hexwick

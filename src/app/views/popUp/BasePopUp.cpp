@@ -18,10 +18,6 @@ constexpr double TEXT_WIDTH = 380;
 constexpr double DIM_PICTURE_SIDE = 15;
 constexpr const char* BUTTON_PLATE = "#button_bg_yellow.png";
 
-std::string getWordPicture(std::string_view word) {
-    return "#button_icon_" + std::string(word) + FONT_LANG() + ".png";
-}
-
 }  // namespace
 
 Sprite& addDim(Node& parent, Vec2 parentPosition, int z) {

@@ -1,7 +1,6 @@
 #include "app/views/purchasePopUp/PaymentTypeTable.h"
 
 #include "app/data/StoreTypes.h"
-#include "app/string/LangEx.h"
 #include "app/views/button/ButtonImage.h"
 #include "app/views/purchasePopUp/PaymentLane.h"
 #include "engine/scene/NineSlice.h"
@@ -33,7 +32,7 @@ void PaymentTypeTable::setUpFolded(const PaymentChoice& choice) {
     add<ButtonNormalGuoDong>({.at = {90, FIRST_LANE_Y}},
                              ButtonNormalParams{.onClick = choice.onFold,
                                                 .bgImage = "#button_purchase_other.png",
-                                                .mainImage = "#button_icon_other" + FONT_LANG() + ".png"});
+                                                .mainImage = getWordPicture("other")});
 }
 
 void PaymentTypeTable::setUpOpen(const PaymentChoice& choice) {
