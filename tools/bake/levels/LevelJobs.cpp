@@ -63,6 +63,7 @@ std::string compileLevels(const std::vector<LevelSource>& levels, int count) {
 }
 
 Jobs levelJobs(const Path& folder) {
+    if (!std::filesystem::exists(folder)) return {};
     return {levelFileJob(folder, "level-", LEVEL_MAX, "Default.xml"),
             levelFileJob(folder, "wheel-", WHEEL_COUNT, "duo.xml")};
 }
