@@ -139,6 +139,7 @@ TEST(LevelCompiler, KeepsWheelsClearOfTheEdgeLines) {
         {draw("rudder 1", FIVE_ROWS + "/./.hhhhu"), "accepted"},
         {draw("rudder 1", FIVE_ROWS + "/./.hhhhh"), "the hub is missing"},
         {draw("rudder 1", FIVE_ROWS + "/./.uhhhu"), "a second hub"},
+        {draw("rudder 1", FIVE_ROWS + "/./.hThhu"), "could walk up to the hub"},
         {draw("rudder 1", FIVE_ROWS + "/./h.hhhu"), "touches an edge line"},
         {draw("rudder 1", FIVE_ROWS + "/./.h.hhu"), "hangs on nothing"},
         // Clear as they start, but not once they have turned to the top or the bottom.

@@ -60,6 +60,8 @@ private:
                 (isHub(code) && goal != Goal::Rotating) || (Level::isBossBubble(code) && !hasBosses())) {
                 refuseCell(cell, "belongs to another goal");
             }
+            if (code == Level::BUBBLE_SPE_HAIXING && goal == Goal::Rotating)
+                refuseCell(cell, "could walk up to the hub, where only a blast would remove it");
         }
     }
 
