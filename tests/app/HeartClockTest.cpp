@@ -5,7 +5,7 @@ namespace hexwick {
 namespace {
 
 void spendHearts(TestGame& game, int hearts) {
-    for (int i = 0; i < hearts; ++i) ASSERT_TRUE(HeartClock::spendHeart(playerData(), game.getClock().now()));
+    for (int i = 0; i < hearts; ++i) ASSERT_TRUE(HeartClock::useHeart(playerData(), game.getClock().now()));
 }
 
 TEST(HeartClock, CreditsTheTimeSpentAway) {
@@ -36,7 +36,7 @@ TEST(HeartClock, RunsOnWhileTheGameIsClosed) {
     {
         TestGame game;
         spendHearts(game, 5);
-        EXPECT_FALSE(HeartClock::spendHeart(playerData(), game.getClock().now()));
+        EXPECT_FALSE(HeartClock::useHeart(playerData(), game.getClock().now()));
         game.getEngine().notify(LifeCycle::Background);
         later = {.startTime = game.getClock().now() + 2 * HEART_RESTORE_TIME + 30,
                  .storage = game.getStorage()};

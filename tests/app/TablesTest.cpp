@@ -27,8 +27,8 @@ TEST(Level, EveryCodeIsOfAtMostOneKind) {
 }
 
 TEST(Level, EachConversionKnowsOnlyItsOwnKind) {
-    EXPECT_EQ(Level::getIceBubbleValue('V'), 'n');
-    EXPECT_EQ(Level::getIceBubbleValue(Level::EMPTY), std::nullopt);
+    EXPECT_EQ(Level::valueIn(Level::getIceBubbleTable(), 'V'), 'n');
+    EXPECT_EQ(Level::valueIn(Level::getIceBubbleTable(), Level::EMPTY), std::nullopt);
     EXPECT_EQ(Level::getHardBubbleValue('a'), std::nullopt);
     EXPECT_EQ(Level::coverWith(Level::getIceBubbleTable(), 'n'), 'V');
 }

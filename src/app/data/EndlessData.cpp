@@ -95,7 +95,15 @@ constexpr std::array<SpeedPattern, 10> EndlessDuoSpeedTable{{
     {{40, 0, 1.5}, {-40, 0, 1.5}, {20, 0, 2}, {0, 0, 1}, {20, 0, 2}, {-40, 0, 1.5}, {40, 0, 1.5}},
 }};
 
-constexpr std::array<ShortList<RewardRow, 13>, 10> EndlessNormalRewardTable{{
+using RewardTier = ShortList<RewardRow, 13>;
+
+constexpr RewardTier TIERS_8_AND_9{{MIAOZHUNXIAN, {1, 1}, 1},
+                                   {JINZHANGYU, {1, 2}, 1},
+                                   {DUNZHANGYU, {1, 2}, 1},
+                                   {XINGYUNZHANGYU, {1, 2}, 1},
+                                   {COIN, {35, 45}, 1}};
+
+constexpr std::array<RewardTier, 10> EndlessNormalRewardTable{{
     {{COIN, {1, 5}, 1}},
     {{COIN, {10, 15}, 7}, {JINZHANGYU, {1, 1}, 1}, {DUNZHANGYU, {1, 1}, 1}, {XINGYUNZHANGYU, {1, 1}, 1}},
     {{COIN, {5, 10}, 7}, {JINZHANGYU, {1, 1}, 1}, {DUNZHANGYU, {1, 1}, 1}, {XINGYUNZHANGYU, {1, 1}, 1}},
@@ -111,16 +119,8 @@ constexpr std::array<ShortList<RewardRow, 13>, 10> EndlessNormalRewardTable{{
      {DUNZHANGYU, {1, 1}, 1},
      {XINGYUNZHANGYU, {1, 1}, 1}},
     {{MIAOZHUNXIAN, {1, 1}, 1}, {COIN, {30, 40}, 1}},
-    {{MIAOZHUNXIAN, {1, 1}, 1},
-     {JINZHANGYU, {1, 2}, 1},
-     {DUNZHANGYU, {1, 2}, 1},
-     {XINGYUNZHANGYU, {1, 2}, 1},
-     {COIN, {35, 45}, 1}},
-    {{MIAOZHUNXIAN, {1, 1}, 1},
-     {JINZHANGYU, {1, 2}, 1},
-     {DUNZHANGYU, {1, 2}, 1},
-     {XINGYUNZHANGYU, {1, 2}, 1},
-     {COIN, {35, 45}, 1}},
+    TIERS_8_AND_9,
+    TIERS_8_AND_9,
     {{MIAOZHUNXIAN, {1, 2}, 30},
      {JINZHANGYU, {1, 2}, 30},
      {DUNZHANGYU, {1, 2}, 30},

@@ -81,10 +81,6 @@ using SpeedPattern = ShortList<SpeedSegment, 7>;
 
 namespace EndlessData {
 
-constexpr const auto& getEndlessModeTable() {
-    return EndlessModeTable;
-}
-
 const std::array<EndlessRank, ENDLESS_RANKS>& getEndlessRankTable(EndlessMode mode);
 
 /// The rank that reaching `level` earns.

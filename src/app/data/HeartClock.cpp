@@ -11,7 +11,7 @@ bool isFull(const PlayerData& player) {
 
 }  // namespace
 
-bool spendHeart(PlayerData& player, std::int64_t now) {
+bool useHeart(PlayerData& player, std::int64_t now) {
     if (player.getHeart() == 0) return false;
     if (isFull(player)) player.setOSTime(now);
     player.addHeart(-1);

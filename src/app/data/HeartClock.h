@@ -11,7 +11,7 @@ class PlayerData;
 namespace HeartClock {
 
 /// Takes a heart, if there is one. Taking it from a full set begins a refill period.
-[[nodiscard]] bool spendHeart(PlayerData& player, std::int64_t now);
+[[nodiscard]] bool useHeart(PlayerData& player, std::int64_t now);
 
 /// Credits the time for which the game was closed or in the background.
 void catchUp(PlayerData& player, std::int64_t now);

@@ -86,12 +86,9 @@ std::string getBuyInstruction(Goods item) {
     }
 }
 
-std::string picturePath(std::string_view picture) {
-    return "popUp/" + std::string(picture) + ".png";
-}
-
 InstructionCard cardOf(InstructionType tableType, const CardRow& row) {
-    return {tableType, row.key, row.unlockLevel, picturePath(row.picture), row.title(), row.word()};
+    return {tableType,   row.key,   row.unlockLevel, "popUp/" + std::string(row.picture) + ".png",
+            row.title(), row.word()};
 }
 
 std::vector<InstructionCard> cardsOf(InstructionType tableType, std::span<const CardRow> rows) {
@@ -158,7 +155,7 @@ InstructionCard getItemCard(Goods item) {
                 row.Kind == GoodsKind::PlayItem ? InstructionType::PlayItem : InstructionType::BoosterItem,
             .key = row.Name,
             .UnlockLevel = row.UnlockLevel,
-            .PicturePath = picturePath("item_big_" + std::string(row.Name)),
+            .PicturePath = getBigPicture(item),
             .Title = row.PrintName(),
             .Word = ITEM_WORD_1() + row.PrintName() + ITEM_WORD_2(),
             .BuyInstruction = getBuyInstruction(item)};

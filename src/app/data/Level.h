@@ -81,9 +81,6 @@ constexpr ColorCodes getHardBubbleTable() {
 constexpr ColorCodes getIceBubbleTable() {
     return {'H', 'I', 'J', 'K', 'L', 'M', 'V'};
 }
-constexpr std::array<int, BUBBLE_TOTAL_TYPE> getIndexTable() {
-    return {1, 2, 3, 4, 5, 6, 7};
-}
 
 constexpr bool isNormalBubble(BubbleTypeCode code) {
     return code >= 'h' && code <= 'n';
@@ -145,24 +142,12 @@ constexpr std::optional<ColorCodes> getColorKind(BubbleTypeCode code) {
 constexpr std::optional<int> getNormalBubbleIndex(BubbleTypeCode code) {
     return indexIn(getNormalBubbleTable(), code);
 }
-constexpr std::optional<int> getYunBubbleIndex(BubbleTypeCode code) {
-    return indexIn(getYunBubbleTable(), code);
-}
-constexpr std::optional<int> getHardBubbleIndex(BubbleTypeCode code) {
-    return indexIn(getHardBubbleTable(), code);
-}
-constexpr std::optional<int> getIceBubbleIndex(BubbleTypeCode code) {
-    return indexIn(getIceBubbleTable(), code);
-}
 
 constexpr std::optional<BubbleTypeCode> getYunBubbleValue(BubbleTypeCode code) {
     return valueIn(getYunBubbleTable(), code);
 }
 constexpr std::optional<BubbleTypeCode> getHardBubbleValue(BubbleTypeCode code) {
     return valueIn(getHardBubbleTable(), code);
-}
-constexpr std::optional<BubbleTypeCode> getIceBubbleValue(BubbleTypeCode code) {
-    return valueIn(getIceBubbleTable(), code);
 }
 
 /// The word that names a plain colour in picture names.
@@ -203,9 +188,6 @@ constexpr bool isSaveMoveLevel(LevelType type) {
 }
 constexpr bool isRotatingConstantLevel(LevelType type) {
     return type == LevelType::RotatingConstant;
-}
-constexpr bool isBigBossLevel(LevelType type) {
-    return type == LevelType::BigBoss;
 }
 
 constexpr LevelTypeNumber getLevelTypeNumber(LevelType type) {

@@ -84,10 +84,8 @@ public:
     const ItemEntry& getItem(Goods item) const;
 
     // By a goods' `Index`, which counts from 1. Any other number changes nothing.
-    const auto& getItemData() const { return record.ItemData; }
     void addItemByIndex(int i, int num);
     void setItemUnlockByIndex(int i, bool unlock);
-    const auto& getBoosterItemData() const { return record.BoosterItemData; }
     void addBoosterItemByIndex(int i, int num);
     void setBoosterItemUnlockByIndex(int i, bool unlock);
 
@@ -111,7 +109,6 @@ public:
     void setInstructionUnlockData(InstructionType tableType, std::string_view key, bool value);
     bool getMessage(int index) const { return record.Message.contains(index); }
     void setMessage(int index) { record.Message.insert(index); }
-    bool getGameMessage(int index) const { return record.GameMessage.contains(index); }
     void setGameMessage(int index) { record.GameMessage.insert(index); }
 
     // The shop.
@@ -122,8 +119,6 @@ public:
         record.PurchaseDiscountTable[index] = entry;
     }
 
-    /// The doubled first purchase of a gem pack is no longer offered, whatever its flag says.
-    bool getDoublePurchase(int /*key*/) const { return false; }
     void setDoublePurchase(int key, bool enable);
 
     void addUseItemData(const ItemUseRecord& params) { listener.onItemUse(params); }

@@ -165,6 +165,10 @@ void BaseEndlessTimeScene::decide() {
         controlItem->getBubbleShooter().updateBubbleAmount();
         return gameWin();
     }
+    saveMePopUpStart();
+}
+
+void BaseEndlessTimeScene::saveMePopUpStart() {
     open<EndlessSaveMePopUp>(*this, mode, [this] { continueGame(); })->setCloseFunc([this] { gameLose(); });
 }
 

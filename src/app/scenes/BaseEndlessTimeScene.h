@@ -55,6 +55,7 @@ private:
     void updateEndlessLevel(int stage);
     void reopen();
     void decide();
+    void saveMePopUpStart();
     void continueGame();
     void gameLose();
 

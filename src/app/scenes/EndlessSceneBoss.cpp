@@ -58,8 +58,11 @@ void EndlessSceneBoss::sceneChangeAnimation() {
         setUpRandomBg();
         engine().frames().purge();
     });
-    wave.run(sequence(wait(WAVE_FRAMES * WAVE_FRAME_TIME), fadeOut(WAVE_FADE_TIME),
-                      call([this] { startBoard(); }), removeSelf()));
+    wave.run(sequence(wait(WAVE_FRAMES * WAVE_FRAME_TIME), sceneChangeFadeAnimation()));
+}
+
+Action EndlessSceneBoss::sceneChangeFadeAnimation() {
+    return sequence(fadeOut(WAVE_FADE_TIME), call([this] { startBoard(); }), removeSelf());
 }
 
 }  // namespace hexwick

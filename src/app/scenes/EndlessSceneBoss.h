@@ -15,6 +15,7 @@ private:
     void gameWin() override;
     void treasurePopUpStart();
     void sceneChangeAnimation();
+    Action sceneChangeFadeAnimation();
 };
 
 }  // namespace hexwick

@@ -17,7 +17,7 @@ constexpr Vec2 PICTURE_POSITION{0, 98};
 EndlessChooseLevelPopUp::EndlessChooseLevelPopUp(CardHost& scene, EndlessMode mode)
     : BaseHengNormalPopUp(scene, {430, 540}),
       mode(mode),
-      boosters(add<BoosterStrip>({.at = {0, -85}, .z = 1}, scene, ENDLESS_BOOSTERS)) {
+      boosters(add<BoosterStrip>({.at = {0, -85}, .z = BoosterStrip::ZORDER}, scene, ENDLESS_BOOSTERS)) {
     setUpTitleOne(EndlessModeTable[mode].PrintName());
     setUpClose();
     setUpMainBgImage(PICTURE_POSITION);

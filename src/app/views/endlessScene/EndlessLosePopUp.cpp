@@ -1,7 +1,6 @@
 #include "app/views/endlessScene/EndlessLosePopUp.h"
 
 #include "app/model/Motions.h"
-#include "app/utils/App.h"
 #include "app/views/endlessScene/RewardBoard.h"
 #include "app/views/popUp/Celebration.h"
 #include "engine/Engine.h"
@@ -15,6 +14,7 @@ constexpr double ALL_DELAY = 0.1;
 constexpr double LINE_SPACING = 25;
 constexpr double CLOSE_Y = 300;
 constexpr double REST_RISE = 40;
+constexpr int RANK_ZORDER = 1;  // The words stamp in beneath it.
 
 }  // namespace
 
@@ -23,10 +23,10 @@ EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, 
     add<Sprite>({}, "bg/bg_challenge.png");
     add<Sprite>({.at = {0, 277}}, "#title_icon_gameover" + FONT_LANG() + ".png");
     addCloseButton({210, CLOSE_Y});
-    addLine(205);
-    addLine(-140);
 
     addWord(AllFont::Instruction_Big, _i18n("Stats"), 225);
+    addLine(205);
+    addLine(-140);
     addFigures(_i18n("Current Level: ") + std::to_string(finished.endlessLevel),
                _i18n("Best Level: ") + std::to_string(record.best.level), 185, record.levelBest);
     setUpRank(record.best.rank);
@@ -35,7 +35,7 @@ EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, 
     addWord(AllFont::Instruction_Big, _i18n("Rewards"), -120);
     addStep(
         [this, finished] {
-            add<RewardBoard>({.at = {0, -230}}, finished.mode, finished.rewardTable);
+            add<RewardBoard>({.at = {0, -230}, .z = RANK_ZORDER}, finished.mode, finished.rewardTable);
         },
         0);
 
@@ -43,11 +43,6 @@ EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, 
     const Vec2 restOffset{0, std::min(REST_RISE, screenCenter().y - CLOSE_Y - 32)};
     setPosition(screenCenter() + restOffset);
     nodeStartAnimation({.onComplete = [this] { run(sequence(actionTable)); }, .restOffset = restOffset});
-}
-
-void EndlessLosePopUp::onCloseButton() {
-    state = State::Leaving;
-    app().enterEndlessScene({.needAd = true});
 }
 
 void EndlessLosePopUp::addWord(const LabelStyle& style, const std::string& text, double y) {
@@ -66,12 +61,13 @@ void EndlessLosePopUp::addFigures(const std::string& current, const std::string&
 
 void EndlessLosePopUp::setUpRank(int rank) {
     const std::string suffix = std::to_string(rank) + ".png";
-    setUpMainBgImageFang({0, 60}, {291, 160});
-    auto& rankLight = add<Sprite>({.at = {0, 70}, .opacity = 0}, "#popup_main_light.png");
+    Node& panel = add({.z = RANK_ZORDER});
+    addSquareFrame(panel, {.at = {0, 60}}, {291, 160});
+    auto& rankLight = panel.add<Sprite>({.at = {0, 70}, .opacity = 0}, "#popup_main_light.png");
     rankLight.run(repeatForever(rotateBy(1, 45)));
-    add<Sprite>({.at = {0, -1}}, "#popup_bg_rank_word.png");
-    auto& rankImage = add<Sprite>({.at = {0, 70}, .scale = 0}, "#rank_" + suffix);
-    auto& rankTitle = add<Sprite>({.at = {0, -1}, .opacity = 0}, T_LANG() + "endless_rank_" + suffix);
+    panel.add<Sprite>({.at = {0, -1}}, "#popup_bg_rank_word.png");
+    auto& rankImage = panel.add<Sprite>({.at = {0, 70}, .scale = 0}, "#rank_" + suffix);
+    auto& rankTitle = panel.add<Sprite>({.at = {0, -1}, .opacity = 0}, T_LANG() + "endless_rank_" + suffix);
 
     addStep([&rankImage] { rankImage.run(sequence(sineOut(scaleTo(0.5, 2)), sineIn(scaleTo(0.2, 1)))); },
             0.7);

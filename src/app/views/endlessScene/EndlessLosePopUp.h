@@ -14,7 +14,7 @@ public:
     EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, const EndlessRecord& record);
 
 private:
-    void onCloseButton() override;
+    void onCloseButton() override { closeInPlace(); }
 
     // Each adds its part of the card, and the steps that reveal it.
     void addWord(const LabelStyle& style, const std::string& text, double y);

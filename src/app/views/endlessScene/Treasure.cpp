@@ -11,7 +11,7 @@ namespace hexwick {
 namespace {
 
 constexpr double TOUCH_REACH = 65;
-constexpr double AMOUNT_WIDTH = 76;
+constexpr double AMOUNT_WIDTH = 68;  // Any wider, and it would cover the prize.
 
 Action rock(double degrees) {
     return rotateBy(0.05, degrees);
@@ -63,7 +63,7 @@ void Treasure::rewardAnimation() {
     auto& prize = add<Node>({.at = {0, 60}, .z = 100, .opacity = 0});
     prize.setCascadeOpacity(true);
     prize.add<Sprite>({.at = {-30, 0}, .scale = 0.4}, getBigPicture(reward.name));
-    prize.add<CustomLabel>({.at = {34, 0}}, AllFont::White_Brown_Num, "X " + std::to_string(reward.amount))
+    prize.add<CustomLabel>({.at = {30, 0}}, AllFont::White_Brown_Num, "X " + std::to_string(reward.amount))
         .fitWidth(AMOUNT_WIDTH);
     prize.run(spawn(fadeIn(0.5), moveBy(0.5, {0, 10})));
 }

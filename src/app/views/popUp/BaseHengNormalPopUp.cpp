@@ -1,12 +1,11 @@
 #include "app/views/popUp/BaseHengNormalPopUp.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/NineSlice.h"
 
 namespace hexwick {
 
 BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene, Size panel) : BaseHengNormalPopUp(scene) {
-    setUpPanel(panel, 0);
+    setUpBg(panel, 0);
 }
 
 BaseHengNormalPopUp::BaseHengNormalPopUp(CardHost& scene)
@@ -36,7 +35,7 @@ void BaseHengNormalPopUp::setUpMainBgImage(Vec2 at) {
 }
 
 void BaseHengNormalPopUp::setUpMainBgImageFang(Vec2 at, Size size) {
-    add<NineSlice>({.at = at}, "#popup_bg_main_fang.png", Rect{33, 33, 20, 20}, size);
+    addSquareFrame(*this, {.at = at}, size);
 }
 
 Sprite& BaseHengNormalPopUp::setUpMainImage(std::string_view image, Vec2 at) {

@@ -26,6 +26,10 @@ Sprite& addDim(Node& parent, Vec2 parentPosition, int z) {
     return dim;
 }
 
+Node& addSquareFrame(Node& parent, const Placement& place, Size size) {
+    return parent.add<NineSlice>(place, "#popup_bg_main_fang.png", Rect{33, 33, 20, 20}, size);
+}
+
 BasePopUp::BasePopUp(CardHost& scene, Vec2 heading, double exitDistance)
     : scene(scene), heading(heading), exitDistance(exitDistance) {}
 
@@ -44,13 +48,15 @@ void BasePopUp::nodeStartAnimation(CardEntry entry) {
 void BasePopUp::comeToRest(const CardEntry& entry) {
     state = State::Resting;
     scene.noTouchLayerClose();
-    if (!entry.noBlack) {
-        blackLayer = addDim(*this, restPosition, -10);
-        blackLayer->setOpacity(0);
-        blackLayer->run(fadeIn(DIM_FADE_TIME));
-    }
+    if (!entry.noBlack) setUpBlack();
     setTouchEnabled(true);
     if (entry.onComplete) entry.onComplete();
+}
+
+void BasePopUp::setUpBlack() {
+    blackLayer = addDim(*this, restPosition, -10);
+    blackLayer->setOpacity(0);
+    blackLayer->run(fadeIn(DIM_FADE_TIME));
 }
 
 void BasePopUp::nodeCloseAnimation(const Callback& onComplete) {
@@ -59,7 +65,7 @@ void BasePopUp::nodeCloseAnimation(const Callback& onComplete) {
                  sineIn(moveTo(LONG_MOVE, restPosition - heading * exitDistance)), call(onComplete)));
 }
 
-void BasePopUp::setUpPanel(Size panel, double offY) {
+void BasePopUp::setUpBg(Size panel, double offY) {
     bgHeight = panel.height;
     add<NineSlice>({.at = {0, offY}}, "#popup_bg.png", Rect{31.5, 31.5, 40, 40}, panel);
 }

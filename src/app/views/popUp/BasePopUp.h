@@ -21,6 +21,9 @@ struct CardEntry {
 /// A dark sprite over the whole screen, when its parent's origin lies at `parentPosition`.
 Sprite& addDim(Node& parent, Vec2 parentPosition, int z);
 
+/// The square frame behind a picture or a list.
+Node& addSquareFrame(Node& parent, const Placement& place, Size size);
+
 class BasePopUp : public PopUp {
 protected:
     /// It comes in along the unit vector `heading`, and leaves the way it came.
@@ -30,7 +33,7 @@ protected:
     void nodeStartAnimation(CardEntry entry = {});
     void nodeCloseAnimation(const Callback& onComplete) override;
 
-    void setUpPanel(Size panel, double offY);
+    void setUpBg(Size panel, double offY);
     void addCloseButton(Vec2 at);
     virtual void onCloseButton() { close(); }
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     void comeToRest(const CardEntry& entry);
+    void setUpBlack();
 
     Vec2 heading;
     double exitDistance;

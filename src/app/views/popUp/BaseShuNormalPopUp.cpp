@@ -6,7 +6,7 @@ namespace hexwick {
 
 BaseShuNormalPopUp::BaseShuNormalPopUp(CardHost& scene, Size panel, double offY)
     : BasePopUp(scene, {0, -1}, screenSize().height), offY(offY) {
-    setUpPanel(panel, offY);
+    setUpBg(panel, offY);
     setPosition(screenCenter() + Vec2{0, screenSize().height});
 }
 

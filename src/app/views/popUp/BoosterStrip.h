@@ -16,6 +16,9 @@ class SceneHost;
 
 class BoosterStrip final : public Node {
 public:
+    /// Its upper line lies over the edge of the card's picture.
+    static constexpr int ZORDER = 11;
+
     BoosterStrip(SceneHost& scene, std::span<const Goods> boosters);
 
     /// Spends one of each chosen booster on `level`, and answers which. The caller saves.

@@ -46,6 +46,15 @@ ButtonImageWordParams makePriceButton(Goods currency, int price, Callback onClic
             .color = WordColor::GREEN};
 }
 
+ButtonImageWordParams makeGemButton(std::string word, double iconX, Callback onClick) {
+    return {.onClick = std::move(onClick),
+            .bgImage = "#button_bg_yellow.png",
+            .image = getCurrencyIcon(Goods::DIAMOND),
+            .first = {iconX, 2},
+            .word = std::move(word),
+            .second = {22, 2}};
+}
+
 void addGoodsPicture(Node& parent, std::string_view picture, Vec2 at) {
     parent.add<Sprite>({.at = at}, "#popup_bg_item.png");
     parent.add<Sprite>({.at = at, .scale = 0.4}, picture);

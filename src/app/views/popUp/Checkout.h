@@ -17,6 +17,9 @@ std::string getCurrencyIcon(Goods currency);
 /// A green button with a currency's icon and a price.
 ButtonImageWordParams makePriceButton(Goods currency, int price, Callback onClick);
 
+/// A yellow button with the gem's icon before a word.
+ButtonImageWordParams makeGemButton(std::string word, double iconX, Callback onClick);
+
 /// A small picture of what is on sale, on its plate.
 void addGoodsPicture(Node& parent, std::string_view picture, Vec2 at);
 

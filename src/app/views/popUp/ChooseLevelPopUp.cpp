@@ -12,7 +12,7 @@ namespace hexwick {
 ChooseLevelPopUp::ChooseLevelPopUp(CardHost& scene, int level, Callback onComplete)
     : BaseHengNormalPopUp(scene, {430, 580}),
       level(level),
-      boosters(add<BoosterStrip>({.at = {0, -115}, .z = 1}, scene, BOOSTER_ITEMS)) {
+      boosters(add<BoosterStrip>({.at = {0, -115}, .z = BoosterStrip::ZORDER}, scene, BOOSTER_ITEMS)) {
     setUpTitleTwo(level);
     setUpClose();
     setUpMainBgImage({0, 60});
@@ -25,7 +25,7 @@ ChooseLevelPopUp::ChooseLevelPopUp(CardHost& scene, int level, Callback onComple
 void ChooseLevelPopUp::startGame() {
     if (playerData().getHeart() == 0) return scene.fillHeartPopUpStart();
     leave([this] {
-        if (!HeartClock::spendHeart(playerData(), engine().clock().now())) return;
+        if (!HeartClock::useHeart(playerData(), engine().clock().now())) return;
         const BoosterTable table = boosters.useBoosterItem(level);
         playerData().save();
         app().enterPlayLevelScene(level, table);

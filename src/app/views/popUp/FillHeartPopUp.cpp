@@ -10,13 +10,9 @@ FillHeartPopUp::FillHeartPopUp(CardHost& scene) : BaseShuNormalPopUp(scene, {430
         "popUp/icon_heart_big.png",
         playerData().getHeart() > 0 ? _i18n("Your Heart is not full.") : _i18n("Oops! Your heart is empty."),
         _i18n("Refill it now?"));
-    add<ButtonImageWordGuoDong>({.at = {0, ANSWER_Y}},
-                                ButtonImageWordParams{.onClick = whileResting([this] { accept(); }),
-                                                      .bgImage = "#button_bg_yellow.png",
-                                                      .image = "#icon_diamond.png",
-                                                      .first = {-40, 2},
-                                                      .word = "X" + std::to_string(offer.getPrice()),
-                                                      .second = {24, 2}});
+    add<ButtonImageWordGuoDong>(
+        {.at = {0, ANSWER_Y}},
+        makeGemButton("X" + std::to_string(offer.getPrice()), -40, whileResting([this] { accept(); })));
     offer.addBadge(*this, {112, ANSWER_Y + 26});
     nodeStartAnimation();
 }

@@ -22,7 +22,9 @@ GoalPlate::GoalPlate(const LevelDataTable& record, std::optional<int> currentTar
         (currentTarget ? std::to_string(*currentTarget) + "/" : "X ") + std::to_string(record.levelTarget);
     add<Sprite>({}, plate);
     add<Sprite>({.at = {10, 0}}, "#target_white_" + getGoalSuffix(record.levelType));
-    add<CustomLabel>({.at = {-45, 0}}, AllFont::Instruction_Small_White, _i18n("Target")).narrow();
+    add<CustomLabel>({.at = {currentTarget ? -45 : -40, 0}}, AllFont::Instruction_Small_White,
+                     _i18n("Target"))
+        .narrow();
     add<CustomLabel>({.at = {50, 0}}, AllFont::Instruction_Small_White, count).narrow();
 }
 

@@ -30,17 +30,12 @@ void HelpNoobPopUp::setUpItems() {
 }
 
 void HelpNoobPopUp::setUpButton() {
-    add<ButtonImageWordGuoDong>(
-        {.at = {0, -160}},
-        ButtonImageWordParams{.onClick = whileResting([this] { accept(); }),
-                              .bgImage = "#button_bg_yellow.png",
-                              .image = "#icon_diamond.png",
-                              .first = {-70, 2},
-                              .word = "X " + std::to_string(pack.PrePrice) + " " + std::to_string(pack.Price),
-                              .second = {22, 2},
-                              .attach = "#icon_red_line.png",
-                              .third = {24, 2},
-                              .attachScale = {0.8, 1}});
+    const std::string prices = "X " + std::to_string(pack.PrePrice) + " " + std::to_string(pack.Price);
+    ButtonImageWordParams button = makeGemButton(prices, -70, whileResting([this] { accept(); }));
+    button.attach = "#icon_red_line.png";
+    button.third = {24, 2};
+    button.attachScale = {0.8, 1};
+    add<ButtonImageWordGuoDong>({.at = {0, -160}}, button);
 }
 
 void HelpNoobPopUp::accept() {

@@ -11,6 +11,11 @@ void PopUp::leave(Callback then) {
     });
 }
 
+void PopUp::closeInPlace() {
+    state = State::Leaving;
+    if (closeFunc) closeFunc();
+}
+
 Callback PopUp::whileResting(Callback action) {
     return [this, action = std::move(action)] {
         if (isResting() && !isCovered()) action();

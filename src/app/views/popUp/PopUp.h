@@ -25,6 +25,9 @@ protected:
     /// Leaves, unless it is not at rest; it is then removed, and `then` is called.
     void leave(Callback then);
 
+    /// Does what follows its close, but stays where it is: for a card that goes with its scene.
+    void closeInPlace();
+
     /// For a button: `action`, but only while the card rests and no other has opened over it. A click comes
     /// a moment after its touch, and much can happen in between.
     Callback whileResting(Callback action);

@@ -2,8 +2,8 @@
 
 #include "app/data/StoreTypes.h"
 #include "app/views/button/ButtonImage.h"
+#include "app/views/popUp/BasePopUp.h"
 #include "app/views/purchasePopUp/PaymentLane.h"
-#include "engine/scene/NineSlice.h"
 
 namespace hexwick {
 namespace {
@@ -15,8 +15,7 @@ constexpr double LANE_SPACING = 70;
 }  // namespace
 
 PaymentTypeTable::PaymentTypeTable(const PaymentChoice& choice) {
-    auto& bg = add<NineSlice>({.anchor = Anchor::TOP}, "#popup_bg_main_fang.png", Rect{33, 33, 20, 20},
-                              Size{370, choice.isOpen ? 180 : 80});
+    Node& bg = addSquareFrame(*this, {.anchor = Anchor::TOP}, {370, choice.isOpen ? 180 : 80});
     bg.setTouchEnabled(true);  // No touch reaches the buy buttons that it covers.
     if (choice.isOpen) {
         setUpOpen(choice);
