@@ -21,7 +21,9 @@ void BaseHengNormalPopUp::setUpTitleOne(std::string_view title) {
 void BaseHengNormalPopUp::setUpTitleTwo(int level, bool isLose) {
     add<Sprite>({.at = {0, getTitleY()}, .z = 10},
                 isLose ? "#popup_bg_title_lose.png" : "#popup_bg_title.png");
-    add<CustomLabel>({.at = {-20, getTitleY()}, .z = 20}, AllFont::White_Blue_36, _i18n("LEVEL")).narrow();
+    auto& word =
+        add<CustomLabel>({.at = {-20, getTitleY()}, .z = 20}, AllFont::White_Blue_36, _i18n("LEVEL"));
+    word.setScale({0.9 * word.getFontScale(), word.getFontScale()});  // To keep clear of a long number.
     add<CustomLabel>({.at = {65, getTitleY()}, .z = 20}, AllFont::Yellow_Blue, level);
 }
 
