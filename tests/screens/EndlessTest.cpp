@@ -16,6 +16,7 @@
 #include "app/views/endlessScene/Treasure.h"
 #include "app/views/endlessScene/TreasurePopUp.h"
 #include "app/views/playLevelScene/ControlItem.h"
+#include "app/views/popUp/BoosterStrip.h"
 #include "app/views/popUp/PausePopUp.h"
 
 namespace hexwick {
@@ -45,7 +46,8 @@ TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
         game.runFor(1);
         game.tap(getActionButton(*menu.find<EndlessChooseLevelPopUp>()));
         game.runFor(2);
-        EXPECT_EQ(dynamic_cast<BaseEndlessTimeScene&>(game.getScene()).getMode(), ENDLESS_MODES[row]);
+        EXPECT_EQ(dynamic_cast<BaseEndlessTimeScene&>(game.getScene()).getLevel(),
+                  PlayedLevel(ENDLESS_MODES[row]));
         EXPECT_EQ(playerData().getHeart(), HEART_MAX);
     }
 }
@@ -155,7 +157,7 @@ TEST(Restart, RecordsNothingAndReopensTheStartCard) {
     rush.backKey();
     rush.click(*findAll<ButtonNormalSmall>(*rush.scene.getTopPopUp()).at(1));
     rush.click(getActionButton(rush.waitFor<EndlessQuitPopUp>()));
-    EXPECT_EQ(rush.waitFor<EndlessChooseLevelPopUp>().getMode(), EndlessMode::DUORUSH);
+    EXPECT_EQ(rush.waitFor<BoosterStrip>().getLevel(), PlayedLevel(EndlessMode::DUORUSH));
     EXPECT_EQ(playerData().getEndlessDataByKey(EndlessMode::DUORUSH), EndlessResult{});
 }
 

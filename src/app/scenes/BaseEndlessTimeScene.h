@@ -14,7 +14,6 @@ class EndlessTopScoreBarTime;
 
 class BaseEndlessTimeScene : public BasePlayScene {
 public:
-    EndlessMode getMode() const { return mode; }
     PlayedLevel getLevel() const final { return mode; }
     /// 0 until the first board comes.
     int getEndlessLevel() const { return endlessLevel; }

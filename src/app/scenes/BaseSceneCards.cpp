@@ -2,8 +2,8 @@
 #include "app/data/PlayerData.h"
 #include "app/scenes/BaseScene.h"
 #include "app/views/popUp/AddDiamondPopUp.h"
+#include "app/views/popUp/BoosterStrip.h"
 #include "app/views/popUp/BuyItemPopUp.h"
-#include "app/views/popUp/ChooseLevelPopUp.h"
 #include "app/views/popUp/FillHeartPopUp.h"
 #include "app/views/popUp/HelpNoobPopUp.h"
 #include "app/views/popUp/InstructionPopUp.h"
@@ -31,8 +31,8 @@ void BaseScene::notEnoughPopUpStart(Goods currency, Callback onReject) {
 }
 
 PlayedLevel BaseScene::getPurchaseLevel(Goods goods) const {
-    const auto* chooser = find<ChooseLevelPopUp>();
-    if (chooser && GoodsType[goods].Kind == GoodsKind::BoosterItem) return chooser->getLevel();
+    const std::vector<BoosterStrip*> strips = findAll<BoosterStrip>(*this);
+    if (!strips.empty() && GoodsType[goods].Kind == GoodsKind::BoosterItem) return strips.front()->getLevel();
     return playerData().getCurrentLevel();
 }
 

@@ -47,12 +47,6 @@ void EndlessScene::chooseLevelPopUpStart(EndlessMode mode) {
     open<EndlessChooseLevelPopUp>(*this, mode);
 }
 
-PlayedLevel EndlessScene::getPurchaseLevel(Goods goods) const {
-    const auto* chooser = find<EndlessChooseLevelPopUp>();
-    if (chooser && GoodsType[goods].Kind == GoodsKind::BoosterItem) return chooser->getMode();
-    return BaseScene::getPurchaseLevel(goods);
-}
-
 void EndlessScene::sceneClose() {
     app().enterMainScene();
 }

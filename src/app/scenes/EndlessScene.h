@@ -11,7 +11,6 @@ public:
     explicit EndlessScene(const EndlessSceneParams& params);
 
     void chooseLevelPopUpStart(EndlessMode mode);
-    PlayedLevel getPurchaseLevel(Goods goods) const override;
 
 private:
     void setUpList();

@@ -17,7 +17,8 @@ constexpr Vec2 PICTURE_POSITION{0, 98};
 EndlessChooseLevelPopUp::EndlessChooseLevelPopUp(CardHost& scene, EndlessMode mode)
     : BaseHengNormalPopUp(scene, {430, 540}),
       mode(mode),
-      boosters(add<BoosterStrip>({.at = {0, -85}, .z = BoosterStrip::ZORDER}, scene, ENDLESS_BOOSTERS)) {
+      boosters(
+          add<BoosterStrip>({.at = {0, -85}, .z = BoosterStrip::ZORDER}, scene, mode, ENDLESS_BOOSTERS)) {
     setUpTitleOne(EndlessModeTable[mode].PrintName());
     setUpClose();
     setUpMainBgImage(PICTURE_POSITION);
@@ -27,7 +28,7 @@ EndlessChooseLevelPopUp::EndlessChooseLevelPopUp(CardHost& scene, EndlessMode mo
 }
 
 void EndlessChooseLevelPopUp::startGame() const {
-    const BoosterTable table = boosters.useBoosterItem(mode);
+    const BoosterTable table = boosters.useBoosterItem();
     playerData().save();
     switch (mode) {
         case EndlessMode::BOSSRUSH: return app().enterEndlessSceneBoss(table);

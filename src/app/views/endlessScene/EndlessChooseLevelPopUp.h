@@ -11,8 +11,6 @@ class EndlessChooseLevelPopUp final : public BaseHengNormalPopUp {
 public:
     EndlessChooseLevelPopUp(CardHost& scene, EndlessMode mode);
 
-    EndlessMode getMode() const { return mode; }
-
 private:
     void startGame() const;
 

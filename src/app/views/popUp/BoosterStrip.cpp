@@ -8,7 +8,8 @@
 
 namespace hexwick {
 
-BoosterStrip::BoosterStrip(SceneHost& scene, std::span<const Goods> boosters) {
+BoosterStrip::BoosterStrip(SceneHost& scene, PlayedLevel level, std::span<const Goods> boosters)
+    : level(level) {
     auto& scrollItemBar = add<PagedStrip>({.anchor = Anchor::CENTER}, Size{330, 130}, 3);
     for (const Goods booster : boosters) {
         Node& cell = scrollItemBar.addCell();
@@ -21,7 +22,7 @@ BoosterStrip::BoosterStrip(SceneHost& scene, std::span<const Goods> boosters) {
     for (const double y : {60, -65}) add<Sprite>({.at = {0, y}}, "#popup_line_1.png");
 }
 
-BoosterTable BoosterStrip::useBoosterItem(PlayedLevel level) const {
+BoosterTable BoosterStrip::useBoosterItem() const {
     BoosterTable table;
     for (const ButtonBoosterItem* button : gameBoosterItemButtons) {
         if (!button->getEnable() || !playerData().spend(button->getName(), 1)) continue;

@@ -19,12 +19,17 @@ public:
     /// Its upper line lies over the edge of the card's picture.
     static constexpr int ZORDER = 11;
 
-    BoosterStrip(SceneHost& scene, std::span<const Goods> boosters);
+    BoosterStrip(SceneHost& scene, PlayedLevel level, std::span<const Goods> boosters);
 
-    /// Spends one of each chosen booster on `level`, and answers which. The caller saves.
-    BoosterTable useBoosterItem(PlayedLevel level) const;
+    /// What the boosters are chosen, or bought, for.
+    PlayedLevel getLevel() const { return level; }
+
+    /// Spends one of each chosen booster, and answers which. The caller saves.
+    BoosterTable useBoosterItem() const;
 
 private:
+    PlayedLevel level;
+
     /// Not handles: a start card asks for the choice as it is removed, when handles are already empty.
     std::vector<const ButtonBoosterItem*> gameBoosterItemButtons;
 };

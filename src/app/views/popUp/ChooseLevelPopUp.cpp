@@ -12,7 +12,7 @@ namespace hexwick {
 ChooseLevelPopUp::ChooseLevelPopUp(CardHost& scene, int level, Callback onComplete)
     : BaseHengNormalPopUp(scene, {430, 580}),
       level(level),
-      boosters(add<BoosterStrip>({.at = {0, -115}, .z = BoosterStrip::ZORDER}, scene, BOOSTER_ITEMS)) {
+      boosters(add<BoosterStrip>({.at = {0, -115}, .z = BoosterStrip::ZORDER}, scene, level, BOOSTER_ITEMS)) {
     setUpTitleTwo(level);
     setUpClose();
     setUpMainBgImage({0, 60});
@@ -26,7 +26,7 @@ void ChooseLevelPopUp::startGame() {
     if (playerData().getHeart() == 0) return scene.fillHeartPopUpStart();
     leave([this] {
         if (!HeartClock::useHeart(playerData(), engine().clock().now())) return;
-        const BoosterTable table = boosters.useBoosterItem(level);
+        const BoosterTable table = boosters.useBoosterItem();
         playerData().save();
         app().enterPlayLevelScene(level, table);
     });
