@@ -10,8 +10,6 @@ namespace hexwick {
 namespace {
 
 constexpr double POINTS_PER_METRE = 32;
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
 
 float toMetres(double points) {
     return static_cast<float>(points / POINTS_PER_METRE);

@@ -50,6 +50,9 @@ private:
 
 class PhysicsWorld {
 public:
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
+
     PhysicsWorld();
     ~PhysicsWorld();
 
@@ -65,6 +68,9 @@ public:
     PhysicsBody& addCircle(Node& node, double radius, Material material, CollisionBits bits = {});
 
     void step(double dt);
+
+    /// For the benchmark, which steps a copy.
+    const b2World& getBox2dWorld() const { return *world; }
 
 private:
     class Rebounds;

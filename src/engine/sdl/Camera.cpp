@@ -18,9 +18,7 @@ Camera::Camera(const Engine& subject, double pixelsPerPoint)
     : Camera(subject, scaled(subject.device().screen, pixelsPerPoint)) {}
 
 Camera::Camera(const Engine& subject, Size pixels) : subject(subject) {
-    // Nobody reads this window's events, so Ctrl+C must not be turned into one.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    video = std::make_unique<Video>("offscreen");
+    video.reset(new Video(Video::offscreen()));
     renderer = std::make_unique<Renderer>(video->openWindow("", pixels, 0), 0);
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/Picture.h"
+#include "engine/sdl/Quads.h"
 #include "engine/sdl/TextureUploader.h"
 
 namespace hexwick {
@@ -31,15 +31,10 @@ public:
     Picture readPixels() const;
 
 private:
-    void drawBatch(const Batch& batch, const Transform& toPixels);
-    void clipTo(const Rect& pixels);
-    void growIndices(std::size_t quads);
-
     std::shared_ptr<SDL_Renderer> renderer;
     TextureUploader textures;
     DrawList list;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Quads quads;
 };
 
 }  // namespace hexwick

@@ -11,6 +11,11 @@ Video::Video(const std::string& drivers) {
     }
 }
 
+Video Video::offscreen() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Or Ctrl+C would become one of those events.
+    return Video("offscreen");
+}
+
 Video::~Video() {
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,6 +26,9 @@ public:
     Video& operator=(const Video&) = delete;
     ~Video();
 
+    /// For a window that nobody sees, and whose events nobody reads.
+    static Video offscreen();
+
     SDL_Window& openWindow(const char* title, Size size, Uint32 flags);
 
 private:

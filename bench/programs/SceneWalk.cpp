@@ -1,0 +1,68 @@
+// The game on its real window, sound and network, going round its scenes as fast as it can draw them. It stops
+// in each, for the benchmark to read its memory.
+#include <csignal>
+
+#include "app/MyApp.h"
+#include "bench/support/Situations.h"
+#include "engine/core/Environment.h"
+#include "engine/headless/Driver.h"
+#include "engine/net/CurlHttp.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Window.h"
+#include "engine/storage/MemoryStorage.h"
+#include "host/StandInHost.h"
+
+namespace hexwick::bench {
+namespace {
+
+/// Seconds between the frames that are drawn in a scene: one of the scene before as it fades, one before its
+/// pictures are freed, and one after a level's opening.
+constexpr double FRAME_GAPS[] = {0.2, 0.2, 6};
+
+constexpr void (*LAP[])(int lap) = {
+    [](int) { app().enterLevelScene(); },
+    [](int lap) { app().enterPlayLevelScene(14 + 16 * lap); },
+    [](int) { app().enterLevelScene({.preLevel = 1}); },
+    [](int) { app().enterMainScene(); },
+    [](int) { app().enterEndlessScene(); },
+    [](int) { app().enterEndlessSceneBoss(); },
+    [](int) { app().enterEndlessSceneTime(); },
+    [](int) { app().enterEndlessSceneDuo(); },
+    [](int) { app().enterEndlessScene(); },
+    [](int) { app().enterMainScene(); },
+};
+
+void showAndStop(Driver& driver, Window& window) {
+    for (const double gap : FRAME_GAPS) {
+        driver.runFor(gap);
+        window.show(engine());
+    }
+    std::raise(SIGSTOP);
+}
+
+[[noreturn]] void walk() {
+    CurlHttp http;
+    Window window("", Environment::ofProcess());
+    MemoryStorage storage;
+    ManualClock clock;
+    MixerAudio audio;
+    MyApp game({{}, Resources::besideProgram(), 1, clock, audio, http, storage}, std::make_unique<StandInHost>());
+    Driver driver(game.getEngine(), clock);
+    game.run();
+    becomeVeteran();
+    showAndStop(driver, window);
+    for (int lap = 0;; ++lap) {
+        for (const auto enter : LAP) {
+            enter(lap);
+            showAndStop(driver, window);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hexwick::bench
+
+int main() {
+    hexwick::bench::walk();
+}

@@ -1,0 +1,40 @@
+// A program that the benchmark has started, and that ends with this object. It stops itself with SIGSTOP
+// wherever it is to be measured.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hexwick::bench {
+
+class Child {
+public:
+    /// Runs `program` to its first stop. `settings`, each as "NAME=value", are its whole environment.
+    Child(std::string program, std::vector<std::string> settings);
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    void resume() const;
+
+    /// Throws if it ends instead.
+    void runToNextStop() const;
+
+    // Of resident memory.
+    double getMegabytes() const { return readStatus("VmRSS:"); }
+    double getPeakMegabytes() const { return readStatus("VmHWM:"); }
+
+    double getProcessorMilliseconds() const;
+
+private:
+    void awaitStop() const;
+    double readStatus(std::string_view field) const;
+
+    std::string program;
+    pid_t id = 0;
+};
+
+}  // namespace hexwick::bench
