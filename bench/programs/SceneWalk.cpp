@@ -1,15 +1,14 @@
-// The game on its real window, sound and network, going round its scenes as fast as it can draw them. It stops
+// The game on its real renderer, sound and network, going round its scenes as fast as it can draw them. It stops
 // in each, for the benchmark to read its memory.
 #include <csignal>
 
 #include "app/MyApp.h"
+#include "bench/support/Screen.h"
 #include "bench/support/Situations.h"
-#include "engine/core/Environment.h"
 #include "engine/headless/Driver.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/MixerAudio.h"
-#include "engine/sdl/Window.h"
 #include "engine/storage/MemoryStorage.h"
 #include "host/StandInHost.h"
 
@@ -33,17 +32,17 @@ constexpr void (*LAP[])(int lap) = {
     [](int) { app().enterMainScene(); },
 };
 
-void showAndStop(Driver& driver, Window& window) {
+void showAndStop(Driver& driver, Screen& screen) {
     for (const double gap : FRAME_GAPS) {
         driver.runFor(gap);
-        window.show(engine());
+        screen.show();
     }
     std::raise(SIGSTOP);
 }
 
 [[noreturn]] void walk() {
     CurlHttp http;
-    Window window("", Environment::ofProcess());
+    Screen screen;
     MemoryStorage storage;
     ManualClock clock;
     MixerAudio audio;
@@ -51,11 +50,11 @@ void showAndStop(Driver& driver, Window& window) {
     Driver driver(game.getEngine(), clock);
     game.run();
     becomeVeteran();
-    showAndStop(driver, window);
+    showAndStop(driver, screen);
     for (int lap = 0;; ++lap) {
         for (const auto enter : LAP) {
             enter(lap);
-            showAndStop(driver, window);
+            showAndStop(driver, screen);
         }
     }
 }

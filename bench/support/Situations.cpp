@@ -8,6 +8,7 @@
 #include "app/views/playLevelScene/ControlItem.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "sim/headless/HeadlessGame.h"
+#include "sim/travel/Traveller.h"
 
 namespace hexwick::bench {
 namespace {
@@ -31,9 +32,7 @@ LevelDataTable makeFullLevel() {
 }  // namespace
 
 void becomeVeteran() {
-    for (int level = 1; level < LEVEL_MAX; ++level)
-        playerData().setLevelData({.level = level, .score = 1, .star = 3});
-    playerData().setCurrentLevel(LEVEL_MAX);
+    sim::skipToLevel(LEVEL_MAX);
     playerData().setNoRate(true);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/TextureUploader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <future>
 
@@ -57,7 +59,22 @@ Picture decode(const Texture* texture) {
     return texture->mask ? cutMask(picture, *texture->mask) : std::move(picture);
 }
 
+/// Left alone, the allocator learns from the first freed picture to keep blocks of that size, in a pool for each
+/// decoding thread, and the game grows by hundreds of megabytes that it does not use.
+void returnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 512 * 1024;
+    constexpr int SPARE_HEAP = 8 * 1024 * 1024;  // A frame's worth, which would otherwise come and go each frame.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
+#endif
+}
+
 }  // namespace
+
+TextureUploader::TextureUploader(std::shared_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {
+    returnLargeBlocksToSystem();
+}
 
 void TextureUploader::uploadNew(std::span<const Batch> batches) const {
     std::vector<const Texture*> wanted;

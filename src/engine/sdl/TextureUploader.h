@@ -15,7 +15,7 @@ struct Texture;
 
 class TextureUploader {
 public:
-    explicit TextureUploader(std::shared_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
+    explicit TextureUploader(std::shared_ptr<SDL_Renderer> renderer);
 
     /// Decodes, side by side, those of the batches' textures that are new. Throws FileError.
     void uploadNew(std::span<const Batch> batches) const;
