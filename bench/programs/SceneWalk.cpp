@@ -15,9 +15,8 @@
 namespace hexwick::bench {
 namespace {
 
-/// Seconds between the frames that are drawn in a scene: one of the scene before as it fades, one before its
-/// pictures are freed, and one after a level's opening.
-constexpr double FRAME_GAPS[] = {0.2, 0.2, 6};
+/// Seconds between the frames that are drawn of a scene: its first, and one after a level's opening.
+constexpr double FRAME_GAPS[] = {0.35, 6};
 
 constexpr void (*LAP[])(int lap) = {
     [](int) { app().enterLevelScene(); },

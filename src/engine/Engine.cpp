@@ -116,6 +116,7 @@ void Engine::notify(LifeCycle notice) {
 }
 
 void Engine::step() {
+    const bool wasFadingOut = parts->stage.isFadingOut();
     deliverInput();
     devices.http.poll();
     parts->scheduler.runActions(STEP_TIME);
@@ -123,6 +124,8 @@ void Engine::step() {
     parts->scheduler.runFrameCallbacks(STEP_TIME);
     parts->stage.stepPhysics(STEP_TIME);
     parts->scheduler.releaseRemoved();
+    // The old scene's pictures go before the new one's are first drawn, so the two are never in memory at once.
+    if (wasFadingOut && !parts->stage.isFadingOut()) parts->frames.purge();
 }
 
 void Engine::deliverInput() {

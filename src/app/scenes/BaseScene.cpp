@@ -4,18 +4,10 @@
 #include "app/utils/App.h"
 #include "app/views/popUp/BasePopUp.h"
 #include "engine/Engine.h"
-#include "engine/render/FrameCache.h"
 
 namespace hexwick {
-namespace {
-
-/// By then the scene before has gone, and with it its hold on its pictures.
-constexpr double PURGE_DELAY = 1;
-
-}  // namespace
 
 BaseScene::BaseScene() {
-    after(PURGE_DELAY, [] { engine().frames().purge(); });
     engine().random().seed(engine().clock().now());
 }
 

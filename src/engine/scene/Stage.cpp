@@ -27,6 +27,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> next, Fade newFade) {
     fade = newFade;
     fadeTime = 0;
     fading = true;
+    isFirstScene = !outgoing;
     scene->setRunning(true);
     scene->onEnter();
     if (fade.seconds <= 0) stepFade(STEP_TIME);
@@ -61,13 +62,13 @@ void Stage::stepPhysics(double dt) {
 
 void Stage::draw(DrawList& list) const {
     if (!scene) return;
-    if (!fading) return scene->drawTree(list);
+    (outgoing ? outgoing : scene)->drawTree(list);
+    if (fading) list.fill({}, {{}, scene->getSize()}, fade.through.withOpacity(OPAQUE * getCover()));
+}
 
-    const double progress = 2 * fadeTime / fade.seconds;  // The cover is full at 1.
-    const Scene* shown = outgoing || progress < 1 ? outgoing.get() : scene.get();
-    if (shown) shown->drawTree(list);
-    const double cover = shown ? 1 - std::abs(1 - progress) : 1;
-    list.fill({}, {{}, scene->getSize()}, fade.through.withOpacity(OPAQUE * cover));
+double Stage::getCover() const {
+    const double progress = fadeTime / fade.seconds;
+    return isFirstScene ? 1 - progress : 1 - std::abs(1 - 2 * progress);
 }
 
 }  // namespace hexwick

@@ -22,7 +22,8 @@ public:
     ~Stage();
 
     /// `next` runs from now on. The scene it replaces stops at once, so that nothing it still had
-    /// planned can happen, and is drawn for the first half of the fade.
+    /// planned can happen, and is drawn for the first half of the fade. With none to replace, all of the
+    /// fade brings `next` in.
     void replaceScene(std::unique_ptr<Scene> next, Fade fade = {});
 
     /// Ends both scenes, without a notice.
@@ -33,12 +34,16 @@ public:
     /// No touch or key arrives during a fade.
     bool isFading() const { return fading; }
 
+    /// Whether the replaced scene is still on show.
+    bool isFadingOut() const { return outgoing != nullptr; }
+
     void stepFade(double dt);
     void stepPhysics(double dt);
     void draw(DrawList& list) const;
 
 private:
     void release(std::unique_ptr<Scene> finished);
+    double getCover() const;
 
     Scheduler& scheduler;
     std::unique_ptr<Scene> scene;
@@ -46,6 +51,7 @@ private:
     Fade fade;
     double fadeTime = 0;
     bool fading = false;
+    bool isFirstScene = false;
 };
 
 }  // namespace hexwick

@@ -14,7 +14,7 @@ namespace {
 
 /// A gap this long between frames means that the machine slept, or that the process was stopped.
 constexpr double STALL_SECONDS = 3;
-constexpr int REST_MILLISECONDS = 250;
+constexpr std::chrono::milliseconds REST_TIME{80};
 
 /// Unlike the usual steady clock, this one goes on while the machine sleeps.
 double secondsSinceBoot() {
@@ -52,7 +52,8 @@ void MainLoop::playFrame() {
 
 // Out of sight the game stands still, but what it posted on leaving must still get out.
 void MainLoop::rest() {
-    SDL_WaitEventTimeout(nullptr, REST_MILLISECONDS);
+    // Not SDL_WaitEventTimeout, which under some drivers looks for events a thousand times a second.
+    std::this_thread::sleep_for(REST_TIME);
     game.http().poll();
     takeElapsedSeconds();
 }

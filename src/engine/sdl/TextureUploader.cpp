@@ -1,7 +1,5 @@
 #include "engine/sdl/TextureUploader.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <future>
 
@@ -12,8 +10,12 @@
 namespace hexwick {
 namespace {
 
-/// Bounds the decoded pictures that wait in memory.
-constexpr std::size_t DECODERS = 6;
+/// A picture that a thread of its own is decoding.
+struct Decoding final : Texture::Upload {
+    explicit Decoding(std::future<Picture> picture) : picture(std::move(picture)) {}
+
+    std::future<Picture> picture;
+};
 
 /// A Texture may outlive the renderer that drew it, which then has freed the copy already.
 struct SdlUpload final : Texture::Upload {
@@ -59,21 +61,21 @@ Picture decode(const Texture* texture) {
     return texture->mask ? cutMask(picture, *texture->mask) : std::move(picture);
 }
 
-/// Left alone, the allocator learns from the first freed picture to keep blocks of that size, in a pool for each
-/// decoding thread, and the game grows by hundreds of megabytes that it does not use.
-void returnLargeBlocksToSystem() {
-#ifdef __GLIBC__
-    constexpr int LARGE_BLOCK = 512 * 1024;
-    constexpr int SPARE_HEAP = 8 * 1024 * 1024;  // A frame's worth, which would otherwise come and go each frame.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
-#endif
+// A texture that ends early waits for the thread: `upload` is the first of its members to go.
+void startDecoding(const Texture& texture) {
+    texture.upload = std::make_unique<Decoding>(std::async(std::launch::async, decode, &texture));
+}
+
+Decoding* findDecoding(const Texture& texture) {
+    return dynamic_cast<Decoding*>(texture.upload.get());
 }
 
 }  // namespace
 
-TextureUploader::TextureUploader(std::shared_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {
-    returnLargeBlocksToSystem();
+void TextureUploader::decodeAhead(std::span<const Batch> batches) {
+    for (const Batch& batch : batches) {
+        if (batch.texture && !batch.texture->upload) startDecoding(*batch.texture);
+    }
 }
 
 void TextureUploader::uploadNew(std::span<const Batch> batches) const {
@@ -81,18 +83,15 @@ void TextureUploader::uploadNew(std::span<const Batch> batches) const {
     for (const Batch& batch : batches) {
         if (batch.texture && !find(*batch.texture) && !std::ranges::count(wanted, batch.texture)) {
             wanted.push_back(batch.texture);
+            if (!findDecoding(*batch.texture)) startDecoding(*batch.texture);
         }
     }
-    // The largest takes longest, so it starts first.
-    std::ranges::sort(wanted, {},
-                      [](const Texture* texture) { return -texture->pixels.width * texture->pixels.height; });
-
-    std::vector<std::future<Picture>> decoding;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        while (decoding.size() < std::min(wanted.size(), i + DECODERS)) {
-            decoding.push_back(std::async(std::launch::async, decode, wanted[decoding.size()]));
-        }
-        wanted[i]->upload = std::make_unique<SdlUpload>(renderer, decoding[i].get());
+    // The smallest is ready first.
+    std::ranges::sort(wanted, {}, [](const Texture* texture) { return texture->pixels.width * texture->pixels.height; });
+    for (const Texture* texture : wanted) {
+        std::future<Picture> picture = std::move(findDecoding(*texture)->picture);
+        texture->upload.reset();
+        texture->upload = std::make_unique<SdlUpload>(renderer, picture.get());
     }
 }
 

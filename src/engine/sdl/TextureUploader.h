@@ -15,7 +15,10 @@ struct Texture;
 
 class TextureUploader {
 public:
-    explicit TextureUploader(std::shared_ptr<SDL_Renderer> renderer);
+    explicit TextureUploader(std::shared_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
+
+    /// Starts to decode the batches' textures for a renderer that is still being made.
+    static void decodeAhead(std::span<const Batch> batches);
 
     /// Decodes, side by side, those of the batches' textures that are new. Throws FileError.
     void uploadNew(std::span<const Batch> batches) const;

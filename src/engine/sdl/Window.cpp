@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Environment.h"
 #include "engine/render/Letterbox.h"
 
@@ -44,24 +45,32 @@ Size tallestThatFits() {
 
 Window::Window(const char* title, const Environment& environment)
     : video(startVideo(environment)),
-      window(video.openWindow(title, environment.getWindowSize().value_or(tallestThatFits()),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
-      renderer(window, SDL_RENDERER_PRESENTVSYNC) {
+      title(title),
+      size(environment.getWindowSize().value_or(tallestThatFits())) {}
+
+// Starting the graphics driver takes as long as decoding the first pictures, so the two go side by side.
+void Window::open(const Engine& engine) {
+    DrawList firstFrame;
+    engine.draw(firstFrame);
+    TextureUploader::decodeAhead(firstFrame.getBatches());
+    window = &video.openWindow(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    renderer.emplace(*window, SDL_RENDERER_PRESENTVSYNC);
     const Size least = designSizeTimes(MIN_SCALE);
-    SDL_SetWindowMinimumSize(&window, static_cast<int>(least.width), static_cast<int>(least.height));
+    SDL_SetWindowMinimumSize(window, static_cast<int>(least.width), static_cast<int>(least.height));
     // Otherwise an input method may take the Escape key for itself.
     SDL_StopTextInput();
 }
 
 void Window::show(const Engine& engine) {
-    renderer.draw(engine);
-    renderer.present();
+    if (!renderer) open(engine);
+    renderer->draw(engine);
+    renderer->present();
 }
 
 Vec2 Window::toScreen(Vec2 mouse, Size screen) const {
     int width = 1;
-    SDL_GetWindowSize(&window, &width, nullptr);
-    const Size pixels = renderer.getPixelSize();
+    SDL_GetWindowSize(window, &width, nullptr);
+    const Size pixels = renderer->getPixelSize();
     return letterbox(screen, pixels).inverse()(mouse * (pixels.width / width));
 }
 

@@ -1,6 +1,9 @@
 // The game's window on the desktop. The program's entry point owns it, and a MainLoop runs a game in it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Video.h"
 
@@ -13,16 +16,20 @@ public:
     /// Throws SetupError when there is no display.
     Window(const char* title, const Environment& environment);
 
-    /// Draws the engine's frame and shows it.
+    /// Draws the engine's frame and shows it. The window opens with its first frame.
     void show(const Engine& engine);
 
-    /// Where a position of the mouse lies on a screen of that size.
+    /// Where a position of the mouse lies on a screen of that size. Only once the window is open.
     Vec2 toScreen(Vec2 mouse, Size screen) const;
 
 private:
+    void open(const Engine& engine);
+
     Video video;
-    SDL_Window& window;
-    Renderer renderer;
+    std::string title;
+    Size size;
+    SDL_Window* window = nullptr;
+    std::optional<Renderer> renderer;
 };
 
 }  // namespace hexwick
