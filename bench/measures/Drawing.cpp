@@ -19,7 +19,7 @@ namespace hexwick::bench {
 namespace {
 
 constexpr int FALLING_FRAMES = 120;
-constexpr int SWITCHES = 7;
+constexpr int SWITCHES = 5;
 constexpr int MAP_DRAGS = 8;
 constexpr int MOVES_PER_DRAG = 20;
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int STARTS = 9;
+constexpr int STARTS = 11;
 constexpr int WALKS = 3;
 constexpr int SCENE_CHANGES = 100;
 constexpr int SCENES_IN_LAP = 10;

@@ -119,6 +119,7 @@ void Engine::step() {
     const bool wasFadingOut = parts->stage.isFadingOut();
     deliverInput();
     devices.http.poll();
+    devices.audio.step();
     parts->scheduler.runActions(STEP_TIME);
     parts->stage.stepFade(STEP_TIME);
     parts->scheduler.runFrameCallbacks(STEP_TIME);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Catalogue.h"
 #include "engine/resources/Json.h"
-#include "engine/resources/PictureHeader.h"
+#include "engine/resources/Png.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/resources/Resources.h"
 #include "support/ScratchFolder.h"

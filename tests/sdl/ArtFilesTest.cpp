@@ -87,5 +87,14 @@ TEST_F(ArtFiles, APurgeFreesOnlyWhatNobodyHolds) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(ArtFiles, AScenesPicturesAreFreedBeforeTheNextSceneIsDrawn) {
+    const std::weak_ptr<const Texture> texture = scene().add<Sprite>({}, "test/flag.png").getFrame().texture;
+    running.stage().replaceScene(std::make_unique<Scene>(), {.seconds = 0.6});
+    driver.step(17);
+    EXPECT_FALSE(texture.expired());
+    driver.step();
+    EXPECT_TRUE(texture.expired());
+}
+
 }  // namespace
 }  // namespace hexwick

@@ -19,7 +19,10 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
+    /// The device may spread the loading over the steps that follow.
     virtual void preloadSound(const SoundFile& file) = 0;
+    virtual void step() {}
+
     virtual void playSound(SoundHandle handle, const SoundFile& file, bool loop) = 0;
     virtual void stopSound(SoundHandle handle) = 0;
     virtual void stopAllSounds() = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/resources/MissingAssets.h"
-#include "engine/resources/PictureHeader.h"
+#include "engine/resources/Png.h"
 #include "engine/resources/Resources.h"
 
 namespace hexwick {

@@ -78,6 +78,12 @@ Mix_Chunk* MixerAudio::load(const SoundFile& file) {
     return entry->second.get();
 }
 
+void MixerAudio::step() {
+    if (toPreload.empty()) return;
+    load(toPreload.front());
+    toPreload.pop();
+}
+
 void MixerAudio::playSound(SoundHandle handle, const SoundFile& file, bool loop) {
     Mix_Chunk* sound = load(file);
     if (!sound) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <queue>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -19,7 +20,10 @@ public:
     MixerAudio();
     ~MixerAudio() override;
 
-    void preloadSound(const SoundFile& file) override { load(file); }
+    void preloadSound(const SoundFile& file) override { toPreload.push(file); }
+    /// Loads one sound, so that neither the start nor any frame waits for them all.
+    void step() override;
+
     void playSound(SoundHandle handle, const SoundFile& file, bool loop) override;
     void stopSound(SoundHandle handle) override;
     void stopAllSounds() override;
@@ -39,6 +43,7 @@ private:
     bool open;
     Limiter limiter;
     Voices voices;
+    std::queue<SoundFile> toPreload;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> sounds;
     Owned<Mix_Music, Mix_FreeMusic> music;
 };

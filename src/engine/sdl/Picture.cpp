@@ -2,48 +2,51 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/Video.h"
 
 namespace hexwick {
+namespace {
 
 static_assert(sizeof(Color) == SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_RGBA32));
 
-Picture::Picture(SDL_Surface* adopted) : surface(require(adopted, "make a picture"), SDL_FreeSurface) {}
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-Picture::Picture(Size pixels)
-    : Picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
-                                             static_cast<int>(pixels.height), 0, SDL_PIXELFORMAT_RGBA32)) {}
+/// The picture's own pixels, as SDL takes them.
+Surface lend(const Picture& picture) {
+    return Surface(require(SDL_CreateRGBSurfaceWithFormatFrom(picture.getPixels(), picture.getWidth(), picture.getHeight(), 0, picture.getWidth() * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32), "make a picture"));
+}
+
+}  // namespace
+
+Picture::Picture(Size size) : pixels{static_cast<int>(size.width), static_cast<int>(size.height)} {
+    pixels.bytes = std::make_unique<std::uint8_t[]>(sizeof(Color) * pixels.width * pixels.height);
+}
 
 Picture Picture::load(const std::string& path) {
+    Pixels plain = decodePlainPng(readFile(path));
+    return plain.bytes ? Picture(std::move(plain)) : loadAnyKind(path);
+}
+
+Picture Picture::loadAnyKind(const std::string& path) {
     // The decoder sets itself up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
-    SDL_Surface* decoded = IMG_Load(path.c_str());
+    const Surface decoded(IMG_Load(path.c_str()));
     if (!decoded) throw FileError(path, IMG_GetError());
-    Picture picture(decoded);
-    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
-    return Picture(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    Picture picture(Size{decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(decoded.get(), nullptr, lend(picture).get(), nullptr);
+    return picture;
 }
 
 void Picture::save(const std::string& path) const {
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw FileError(path, IMG_GetError());
-}
-
-int Picture::getWidth() const {
-    return surface->w;
-}
-
-int Picture::getHeight() const {
-    return surface->h;
+    if (IMG_SavePNG(lend(*this).get(), path.c_str()) != 0) throw FileError(path, IMG_GetError());
 }
 
 Color Picture::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= getWidth() || y >= getHeight()) return WHITE.withOpacity(0);
     return getPixels()[y * getWidth() + x];
-}
-
-Color* Picture::getPixels() const {
-    return static_cast<Color*>(surface->pixels);
 }
 
 }  // namespace hexwick

@@ -14,7 +14,8 @@ namespace {
 /// Filtering reads one pixel beyond an edge; the second ring is for pictures drawn small.
 constexpr int BLEED_RINGS = 2;
 constexpr int COMPRESSION_LEVEL = 4;
-/// Each row as its difference from the one above: of PNG's filters, the quickest to undo.
+/// Each row as its difference from the one above: of PNG's filters, the quickest to undo, and
+/// the one that the engine's fast decoder knows.
 constexpr char FILTER_UP = 2;
 
 const Bytef* bytesOf(std::string_view text) {
