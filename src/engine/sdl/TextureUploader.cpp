@@ -10,7 +10,10 @@
 namespace hexwick {
 namespace {
 
-/// A picture that a thread of its own is decoding.
+/// A smaller picture is decoded in less time than a busy machine takes to start a thread.
+constexpr double PIXELS_WORTH_A_THREAD = 100'000;
+
+/// A picture that is being decoded, or will be when it is asked for.
 struct Decoding final : Texture::Upload {
     explicit Decoding(std::future<Picture> picture) : picture(std::move(picture)) {}
 
@@ -50,20 +53,27 @@ Picture cutMask(const Picture& source, const Texture::InvertedMask& mask) {
     return cut;
 }
 
-/// SDL keeps its last error for each thread, and frees it only on the threads that it started itself.
-struct ForeignThread {
-    ~ForeignThread() { SDL_TLSCleanup(); }
-};
-
 Picture decode(const Texture* texture) {
-    const ForeignThread thread;
     Picture picture = Picture::load(texture->path);
     return texture->mask ? cutMask(picture, *texture->mask) : std::move(picture);
 }
 
+/// SDL keeps its last error for each thread, and frees it only on the threads that it started itself.
+Picture decodeOnOwnThread(const Texture* texture) {
+    const struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    return decode(texture);
+}
+
+double countPixels(const Texture* texture) {
+    return texture->pixels.width * texture->pixels.height;
+}
+
 // A texture that ends early waits for the thread: `upload` is the first of its members to go.
 void startDecoding(const Texture& texture) {
-    texture.upload = std::make_unique<Decoding>(std::async(std::launch::async, decode, &texture));
+    texture.upload = std::make_unique<Decoding>(countPixels(&texture) < PIXELS_WORTH_A_THREAD
+        ? std::async(std::launch::deferred, decode, &texture) : std::async(std::launch::async, decodeOnOwnThread, &texture));
 }
 
 Decoding* findDecoding(const Texture& texture) {
@@ -87,7 +97,7 @@ void TextureUploader::uploadNew(std::span<const Batch> batches) const {
         }
     }
     // The smallest is ready first.
-    std::ranges::sort(wanted, {}, [](const Texture* texture) { return texture->pixels.width * texture->pixels.height; });
+    std::ranges::sort(wanted, {}, countPixels);
     for (const Texture* texture : wanted) {
         std::future<Picture> picture = std::move(findDecoding(*texture)->picture);
         texture->upload.reset();
