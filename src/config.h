@@ -11,6 +11,8 @@ inline constexpr double CONFIG_SCREEN_HEIGHT = DESIGN_HEIGHT;
 
 /// The atlas that is always loaded. Its picture is the ".png" of the same name.
 inline constexpr const char* GAME_UI_TEXTURE_DATA_FILENAME = "plist/ui.plist";
+/// Apart from the rest, which the title does not show and so need not wait for.
+inline constexpr const char* BUTTON_TEXTURE_DATA_FILENAME = "plist/buttons.plist";
 
 // The board.
 inline constexpr double BUBBLE_LENGTH = 21;           ///< A bubble's radius.

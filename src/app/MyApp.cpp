@@ -61,6 +61,7 @@ void MyApp::run() {
 void MyApp::loadResources() {
     if (!levels) levels.emplace();
     uiAtlas = platform.frames().loadAtlas(GAME_UI_TEXTURE_DATA_FILENAME);
+    buttonAtlas = platform.frames().loadAtlas(BUTTON_TEXTURE_DATA_FILENAME);
 }
 
 void MyApp::checkTime() {

@@ -40,7 +40,7 @@ public:
     /// Finishes start-up and enters the title. Throws FileError.
     void run();
 
-    /// The part of `run` that every scene needs: the levels and the shared atlas.
+    /// The part of `run` that every scene needs: the levels and the shared atlases.
     void loadResources();
 
     Engine& getEngine() { return platform; }
@@ -103,6 +103,7 @@ private:
     Service<Uploader> uploader;
     std::optional<Service<LevelData>> levels;
     std::shared_ptr<const Atlas> uiAtlas;
+    std::shared_ptr<const Atlas> buttonAtlas;
     std::unique_ptr<Host> host;
     bool isRate = false;  ///< The player has been sent to the rating page and is owed the reward.
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 namespace hexwick {
 namespace {
@@ -15,17 +15,19 @@ constexpr int EXIT_WAIT_MILLISECONDS = 20;
 class CurlHttp::Session {
 public:
     Session() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        curl.global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl.multi_init();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl.multi_cleanup(multi);
+        curl.global_cleanup();
     }
 
     CURLM* get() const { return multi; }
+
+    const CurlLibrary curl;
 
 private:
     CURLM* multi = nullptr;
@@ -34,24 +36,25 @@ private:
 /// One request from its start to its completion.
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, Completion completion, const HttpLimits& limits)
-        : multi(multi),
+    Transfer(const Session& session, HttpRequest request, Completion completion, const HttpLimits& limits)
+        : curl(session.curl),
+ multi(session.get()),
           request(std::move(request)),
           completion(std::move(completion)),
           room(limits.replyBytes) {
-        finished = !(easy && confine(limits) && describe() && curl_multi_add_handle(multi, easy) == CURLM_OK);
+        finished = !(easy && confine(limits) && describe() && curl.multi_add_handle(multi, easy) == CURLM_OK);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(headers);
     }
 
-    static Transfer& of(CURL* easy) {
+    static Transfer& of(const CurlLibrary& curl, CURL* easy) {
         void* transfer = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
         return *static_cast<Transfer*>(transfer);
     }
 
@@ -60,7 +63,7 @@ public:
 
     void finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK) response.status = static_cast<int>(status);
         finished = true;
     }
@@ -68,7 +71,7 @@ public:
     void complete() const { completion(response); }
 
 private:
-    bool set(CURLoption option, auto value) { return curl_easy_setopt(easy, option, value) == CURLE_OK; }
+    bool set(CURLoption option, auto value) { return curl.easy_setopt(easy, option, value) == CURLE_OK; }
 
     bool confine(const HttpLimits& limits) {
         return set(CURLOPT_PROTOCOLS_STR, "http,https") && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
@@ -82,7 +85,7 @@ private:
     bool describe() {
         for (const std::string& header : request.headers) {
             if (header.find_first_of("\r\n") != std::string::npos) return false;
-            headers = curl_slist_append(headers, header.c_str());
+            headers = curl.slist_append(headers, header.c_str());
         }
         return set(CURLOPT_URL, request.url.c_str()) && set(CURLOPT_HTTPHEADER, headers) &&
                set(CURLOPT_PRIVATE, this) && set(CURLOPT_WRITEFUNCTION, &receive) &&
@@ -102,8 +105,9 @@ private:
         return count;
     }
 
+    const CurlLibrary& curl;
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     curl_slist* headers = nullptr;
     HttpRequest request;
     Completion completion;
@@ -117,7 +121,7 @@ CurlHttp::CurlHttp(HttpLimits limits) : limits(limits) {}
 CurlHttp::~CurlHttp() {
     const auto deadline = std::chrono::steady_clock::now() + limits.atExit;
     while (isPosting() && std::chrono::steady_clock::now() < deadline) {
-        curl_multi_poll(session->get(), nullptr, 0, EXIT_WAIT_MILLISECONDS, nullptr);
+        session->curl.multi_poll(session->get(), nullptr, 0, EXIT_WAIT_MILLISECONDS, nullptr);
         takeFinished();
     }
 }
@@ -125,7 +129,7 @@ CurlHttp::~CurlHttp() {
 void CurlHttp::send(HttpRequest request, Completion completion) {
     if (!session) session = std::make_unique<Session>();
     transfers.push_back(
-        std::make_unique<Transfer>(session->get(), std::move(request), std::move(completion), limits));
+        std::make_unique<Transfer>(*session, std::move(request), std::move(completion), limits));
 }
 
 void CurlHttp::poll() {
@@ -135,9 +139,9 @@ void CurlHttp::poll() {
 
 std::vector<std::unique_ptr<CurlHttp::Transfer>> CurlHttp::takeFinished() {
     int count = 0;
-    curl_multi_perform(session->get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(session->get(), &count)) {
-        if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).finish(message->data.result);
+    session->curl.multi_perform(session->get(), &count);
+    while (const CURLMsg* message = session->curl.multi_info_read(session->get(), &count)) {
+        if (message->msg == CURLMSG_DONE) Transfer::of(session->curl, message->easy_handle).finish(message->data.result);
     }
     std::vector<std::unique_ptr<Transfer>> finished;
     for (auto& transfer : transfers) {

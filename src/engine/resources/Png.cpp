@@ -1,5 +1,7 @@
 #include "engine/resources/Png.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <fstream>
 #include <span>
@@ -61,6 +63,14 @@ bool inflate(std::string_view packed, std::span<std::uint8_t> rows) {
     return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), rows.data(), rows.size(), nullptr) == LIBDEFLATE_SUCCESS;
 }
 
+/// Mapping and unmapping a large picture's memory page by page takes as long as inflating it.
+void askForHugePages(std::span<std::uint8_t> memory) {
+    constexpr std::size_t HUGE_PAGE = 2 << 20;
+    void* start = memory.data();
+    std::size_t size = memory.size();
+    if (std::align(HUGE_PAGE, HUGE_PAGE, start, size)) madvise(start, size - size % HUGE_PAGE, MADV_HUGEPAGE);
+}
+
 void addDifferences(std::span<std::uint8_t> row, const std::uint8_t* differences) {
     for (std::size_t i = 0; i < row.size(); ++i) row[i] += differences[i];
 }
@@ -99,6 +109,7 @@ Pixels decodePlainPng(std::string_view file) {
     std::vector<std::uint8_t> row(width * channels);
     const std::size_t room = height * (1 + width * RGBA);
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    askForHugePages({bytes.get(), room});
     const auto stored = std::span(bytes.get(), room).last(height * (1 + row.size()));
     if (!inflate(file.substr(DATA_AT, toNumber(file.substr(CHUNK_AT))), stored)) return {};
 
