@@ -18,13 +18,15 @@ struct Measure {
 };
 
 constexpr Measure MEASURES[] = {
-    {"frame", measureFrame},   {"step", measureStep},          {"calls", countDrawCalls},
-    {"start", measureStart},   {"switch", measureSceneSwitch}, {"memory", measureMemory},
+    {"frame", measureFrame},   {"step", measureStep},           {"calls", countDrawCalls},
+    {"start", measureStart},   {"switch", measureSceneSwitch},  {"memory", measureMemory},
     {"growth", measureGrowth}, {"minimised", measureMinimised},
 };
 
 int run(const std::vector<std::string_view>& chosen) {
-    const auto isKnown = [](std::string_view name) { return std::ranges::count(MEASURES, name, &Measure::name) > 0; };
+    const auto isKnown = [](std::string_view name) {
+        return std::ranges::count(MEASURES, name, &Measure::name) > 0;
+    };
     if (!std::ranges::all_of(chosen, isKnown)) {
         std::string usage = "usage: hexwick-bench";
         for (const Measure& measure : MEASURES) usage += " [" + std::string(measure.name) + "]";

@@ -29,10 +29,11 @@ Child runToFirstFrame(const char* program) {
     return {program, settings};
 }
 
+/// The time that passes, less what other programs take of it by keeping the cores busy.
 double timeStart(const char* program) {
     const double before = readMilliseconds(Timer::Wall);
     const Child child = runToFirstFrame(program);
-    return readMilliseconds(Timer::Wall) - before;
+    return readMilliseconds(Timer::Wall) - before - child.getQueueingMilliseconds();
 }
 
 void changeScenes(const Child& walk, int count) {
@@ -79,7 +80,8 @@ void measureMinimised() {
     std::this_thread::sleep_for(SAVING_TIME);
     const double before = game.getProcessorMilliseconds();
     std::this_thread::sleep_for(WATCHING_TIME);
-    printFigure("minimised_cpu_percent", 100 * (game.getProcessorMilliseconds() - before) / WATCHING_TIME.count());
+    printFigure("minimised_cpu_percent",
+                100 * (game.getProcessorMilliseconds() - before) / WATCHING_TIME.count());
 }
 
 }  // namespace hexwick::bench

@@ -1,9 +1,9 @@
 // Preloaded into an SDL program, this stops it when its first frame is drawn, and minimises it when it is let
 // go on. So the game is measured as it is shipped, with no hook in it.
-#include <dlfcn.h>
-
 #include <csignal>
 #include <utility>
+
+#include <dlfcn.h>
 
 #include "bench/support/FinishDrawing.h"
 

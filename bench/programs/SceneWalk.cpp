@@ -1,5 +1,5 @@
-// The game on its real renderer, sound and network, going round its scenes as fast as it can draw them. It stops
-// in each, for the benchmark to read its memory.
+// The game on its real renderer, sound and network, going round its scenes as fast as it can draw them. It
+// stops in each, for the benchmark to read its memory.
 #include <csignal>
 
 #include "app/MyApp.h"
@@ -45,7 +45,8 @@ void showAndStop(Driver& driver, Screen& screen) {
     MemoryStorage storage;
     ManualClock clock;
     MixerAudio audio;
-    MyApp game({{}, Resources::besideProgram(), 1, clock, audio, http, storage}, std::make_unique<StandInHost>());
+    MyApp game({{}, Resources::besideProgram(), 1, clock, audio, http, storage},
+               std::make_unique<StandInHost>());
     Driver driver(game.getEngine(), clock);
     game.run();
     becomeVeteran();

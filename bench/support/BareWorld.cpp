@@ -49,7 +49,8 @@ b2Body* BareWorld::makeTwin(const b2Body& body) {
 }
 
 void BareWorld::step() {
-    world.Step(static_cast<float>(STEP_TIME), PhysicsWorld::VELOCITY_ITERATIONS, PhysicsWorld::POSITION_ITERATIONS);
+    world.Step(static_cast<float>(STEP_TIME), PhysicsWorld::VELOCITY_ITERATIONS,
+               PhysicsWorld::POSITION_ITERATIONS);
 }
 
 }  // namespace hexwick::bench

@@ -1,11 +1,11 @@
 #include "bench/support/Child.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <csignal>
 #include <fstream>
 #include <system_error>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "bench/support/Figures.h"
 
@@ -13,6 +13,7 @@ namespace hexwick::bench {
 namespace {
 
 constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+constexpr double NANOSECONDS_PER_MILLISECOND = 1e6;
 
 void check(int error, const std::string& task) {
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot " + task);
@@ -25,7 +26,8 @@ Child::Child(std::string path, std::vector<std::string> settings) : program(std:
     for (std::string& setting : settings) environment.push_back(setting.data());
     environment.push_back(nullptr);
     char* const arguments[] = {program.data(), nullptr};
-    check(posix_spawn(&id, program.c_str(), nullptr, nullptr, arguments, environment.data()), "start " + program);
+    check(posix_spawn(&id, program.c_str(), nullptr, nullptr, arguments, environment.data()),
+          "start " + program);
     awaitStop();
 }
 
@@ -54,6 +56,13 @@ double Child::getProcessorMilliseconds() const {
     clockid_t clock{};
     check(clock_getcpuclockid(id, &clock), "time " + program);
     return readMilliseconds(Timer{clock});
+}
+
+double Child::getQueueingMilliseconds() const {
+    double running = 0;
+    double queueing = 0;
+    std::ifstream("/proc/" + std::to_string(id) + "/schedstat") >> running >> queueing;
+    return queueing / NANOSECONDS_PER_MILLISECOND;
 }
 
 double Child::readStatus(std::string_view field) const {

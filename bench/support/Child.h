@@ -2,11 +2,11 @@
 // wherever it is to be measured.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace hexwick::bench {
 
@@ -28,6 +28,9 @@ public:
     double getPeakMegabytes() const { return readStatus("VmHWM:"); }
 
     double getProcessorMilliseconds() const;
+
+    /// How long its main thread has been ready to run with no core free. 0 if the kernel keeps no count.
+    double getQueueingMilliseconds() const;
 
 private:
     void awaitStop() const;

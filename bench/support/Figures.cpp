@@ -34,7 +34,8 @@ void Pairs::add(double game, double baseline) {
     baselines.push_back(baseline);
 }
 
-void Pairs::print(std::string_view ratioName, std::string_view gameName, std::string_view baselineName) const {
+void Pairs::print(std::string_view ratioName, std::string_view gameName,
+                  std::string_view baselineName) const {
     printFigure(ratioName, median(ratios));
     printFigure(gameName, median(games));
     printFigure(baselineName, median(baselines));

@@ -6,7 +6,9 @@
 namespace hexwick::bench {
 
 Screen::Screen()
-    : video(Video::offscreen()), window(video.openWindow("", {SCREEN_WIDTH, DESIGN_HEIGHT}, 0)), renderer(window, 0) {}
+    : video(Video::offscreen()),
+      window(video.openWindow("", {SCREEN_WIDTH, DESIGN_HEIGHT}, 0)),
+      renderer(window, 0) {}
 
 void Screen::show() {
     renderer.draw(engine());

@@ -1,5 +1,5 @@
-// The game's renderer on a window that needs no display and waits for none, at one pixel a point. The game and
-// its baseline draw on the same one.
+// The game's renderer on a window that needs no display and waits for none, at one pixel a point. The game
+// and its baseline draw on the same one.
 #pragma once
 
 #include "engine/sdl/Renderer.h"

@@ -125,7 +125,8 @@ void Engine::step() {
     parts->scheduler.runFrameCallbacks(STEP_TIME);
     parts->stage.stepPhysics(STEP_TIME);
     parts->scheduler.releaseRemoved();
-    // The old scene's pictures go before the new one's are first drawn, so the two are never in memory at once.
+    // The old scene's pictures go before the new one's are first drawn, so the two are never in memory at
+    // once.
     if (wasFadingOut && !parts->stage.isFadingOut()) parts->frames.purge();
 }
 

@@ -17,7 +17,8 @@ TEST(PlainPng, BakedPicturesDecodeAsTheGeneralDecoderReadsThem) {
     for (const char* name : {"/bg/main.png", "/plist/level_scene.png"}) {  // Without alpha, and with.
         const std::string path = Resources::besideProgram() + name;
         const Pixels plain = decodePlainPng(readFile(path));
-        const Surface general(SDL_ConvertSurfaceFormat(Surface(IMG_Load(path.c_str())).get(), SDL_PIXELFORMAT_RGBA32, 0));
+        const Surface general(
+            SDL_ConvertSurfaceFormat(Surface(IMG_Load(path.c_str())).get(), SDL_PIXELFORMAT_RGBA32, 0));
         ASSERT_TRUE(plain.bytes) << name;
         ASSERT_EQ(std::pair(plain.width, plain.height), std::pair(general->w, general->h));
         EXPECT_EQ(std::memcmp(plain.bytes.get(), general->pixels, general->h * general->pitch), 0) << name;

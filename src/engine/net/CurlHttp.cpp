@@ -38,7 +38,7 @@ class CurlHttp::Transfer {
 public:
     Transfer(const Session& session, HttpRequest request, Completion completion, const HttpLimits& limits)
         : curl(session.curl),
- multi(session.get()),
+          multi(session.get()),
           request(std::move(request)),
           completion(std::move(completion)),
           room(limits.replyBytes) {
@@ -141,7 +141,8 @@ std::vector<std::unique_ptr<CurlHttp::Transfer>> CurlHttp::takeFinished() {
     int count = 0;
     session->curl.multi_perform(session->get(), &count);
     while (const CURLMsg* message = session->curl.multi_info_read(session->get(), &count)) {
-        if (message->msg == CURLMSG_DONE) Transfer::of(session->curl, message->easy_handle).finish(message->data.result);
+        if (message->msg == CURLMSG_DONE)
+            Transfer::of(session->curl, message->easy_handle).finish(message->data.result);
     }
     std::vector<std::unique_ptr<Transfer>> finished;
     for (auto& transfer : transfers) {

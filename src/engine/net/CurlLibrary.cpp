@@ -1,9 +1,9 @@
 #include "engine/net/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <dlfcn.h>
 
 namespace hexwick {
 

@@ -1,5 +1,5 @@
-// libcurl, loaded when it is first needed. It brings some thirty libraries with it, which would cost every start
-// a tenth of its time though most runs send nothing. Owned by the CurlHttp's session.
+// libcurl, loaded when it is first needed. It brings some thirty libraries with it, which would cost every
+// start a tenth of its time though most runs send nothing. Owned by the CurlHttp's session.
 #pragma once
 
 #include <curl/curl.h>

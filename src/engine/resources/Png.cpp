@@ -1,13 +1,12 @@
 #include "engine/resources/Png.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <fstream>
 #include <span>
 #include <vector>
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include "engine/core/Log.h"
 
@@ -50,7 +49,8 @@ bool isPossibleSize(std::uint32_t width, std::uint32_t height) {
 
 /// 0 unless the file is laid out as a plain one.
 std::size_t countPlainChannels(std::string_view file) {
-    if (file.size() < DATA_AT || !file.starts_with(OPENING) || file.substr(CHUNK_AT + WORD, WORD) != "IDAT") return 0;
+    if (file.size() < DATA_AT || !file.starts_with(OPENING) || file.substr(CHUNK_AT + WORD, WORD) != "IDAT")
+        return 0;
     if (file.size() != DATA_AT + toNumber(file.substr(CHUNK_AT)) + WORD + CLOSING.size()) return 0;
     const std::string_view format = file.substr(FORMAT_AT, PLAIN_RGB.size());
     return format == PLAIN_RGBA ? RGBA : format == PLAIN_RGB ? RGB : 0;
@@ -60,7 +60,8 @@ std::size_t countPlainChannels(std::string_view file) {
 bool inflate(std::string_view packed, std::span<std::uint8_t> rows) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), rows.data(), rows.size(), nullptr) == LIBDEFLATE_SUCCESS;
+    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), rows.data(),
+                                                  rows.size(), nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 /// Mapping and unmapping a large picture's memory page by page takes as long as inflating it.
@@ -97,8 +98,8 @@ Size readPictureSize(const std::string& path) {
     return {width, height};
 }
 
-// The stored rows are inflated into the end of the picture's own memory, which the finished rows fill from its
-// start without ever catching up with them.
+// The stored rows are inflated into the end of the picture's own memory, which the finished rows fill from
+// its start without ever catching up with them.
 Pixels decodePlainPng(std::string_view file) {
     const std::size_t channels = countPlainChannels(file);
     if (channels == 0) return {};

@@ -15,7 +15,10 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// The picture's own pixels, as SDL takes them.
 Surface lend(const Picture& picture) {
-    return Surface(require(SDL_CreateRGBSurfaceWithFormatFrom(picture.getPixels(), picture.getWidth(), picture.getHeight(), 0, picture.getWidth() * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32), "make a picture"));
+    return Surface(require(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.getPixels(), picture.getWidth(), picture.getHeight(), 0,
+                                           picture.getWidth() * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32),
+        "make a picture"));
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ double countPixels(const Texture* texture) {
 
 // A texture that ends early waits for the thread: `upload` is the first of its members to go.
 void startDecoding(const Texture& texture) {
-    texture.upload = std::make_unique<Decoding>(countPixels(&texture) < PIXELS_WORTH_A_THREAD
-        ? std::async(std::launch::deferred, decode, &texture) : std::async(std::launch::async, decodeOnOwnThread, &texture));
+    texture.upload =
+        std::make_unique<Decoding>(countPixels(&texture) < PIXELS_WORTH_A_THREAD
+                                       ? std::async(std::launch::deferred, decode, &texture)
+                                       : std::async(std::launch::async, decodeOnOwnThread, &texture));
 }
 
 Decoding* findDecoding(const Texture& texture) {

@@ -7,12 +7,13 @@
 namespace hexwick {
 namespace {
 
-/// Left alone, the allocator learns from the first freed picture to keep blocks of that size, in a pool for each
-/// decoding thread, and the game grows by memory that it does not use.
+/// Left alone, the allocator learns from the first freed picture to keep blocks of that size, in a pool for
+/// each decoding thread, and the game grows by memory that it does not use.
 void returnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK = 512 * 1024;
-    constexpr int SPARE_HEAP = 8 * 1024 * 1024;  // A frame's worth, which would otherwise come and go each frame.
+    constexpr int SPARE_HEAP =
+        8 * 1024 * 1024;  // A frame's worth, which would otherwise come and go each frame.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
 #endif
