@@ -13,6 +13,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 
 option(HEXWICK_WERROR "Treat warnings as errors" ON)
 option(HEXWICK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(HEXWICK_FUZZ "With the sanitizers, build for libFuzzer" OFF)
 
 # Designated initialisers leave out what keeps its default, and g++ 12 sees overlaps in std::string's
 # concatenation that aren't there.
@@ -34,7 +35,8 @@ endif()
 # Builds `target` with the sanitizers when they are on.
 function(hexwick_sanitize target)
     if(HEXWICK_SANITIZE)
-        set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+        set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                  $<$<BOOL:${HEXWICK_FUZZ}>:-fsanitize=fuzzer-no-link>)
         target_compile_options(${target} PRIVATE ${flags} -O1 -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE ${flags})
     endif()
