@@ -1,5 +1,5 @@
-// libFuzzer's way into everything that reads bytes from outside. HEXWICK_READER says which; scripts/fuzz runs them.
-// A reader may refuse its input in the way that it promises, and in no other.
+// libFuzzer's way into everything that reads bytes from outside. HEXWICK_READER says which; scripts/fuzz runs
+// them. A reader may refuse its input in the way that it promises, and in no other.
 #include <cstdint>
 #include <cstdlib>
 #include <map>

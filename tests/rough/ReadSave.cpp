@@ -1,4 +1,5 @@
-// read-save FOLDER: prints the saved game in that folder as JSON, and fails if there is none or it is not whole.
+// read-save FOLDER: prints the saved game in that folder as JSON, and fails if there is none or it is not
+// whole.
 #include <iostream>
 
 #include "app/data/GameDataJson.h"

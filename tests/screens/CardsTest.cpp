@@ -57,6 +57,17 @@ TEST_F(StartCard, WithNoHeartItStaysOpenAndChargesNothing) {
     EXPECT_EQ(playerData().getAmount(BOOSTER), stock);
 }
 
+TEST(PauseMenu, ResumeTakesOnlyTheTouchesOnItsRoundFace) {
+    CardGame game;
+    const Vec2 middle = game.scene.open<PausePopUp>([](bool) {})->getPosition();
+    game.tap(middle + Vec2{50, -50});
+    game.settle();
+    EXPECT_FALSE(playerData().getMusic());
+    game.tap(middle + Vec2{35, -35});
+    game.settle();
+    EXPECT_FALSE(game.scene.find<PausePopUp>());
+}
+
 /// A level with no lesson, paused, with its quit confirmation open.
 struct QuitCard : testing::Test {
     static constexpr int LEVEL = 5;

@@ -9,6 +9,7 @@ namespace hexwick {
 namespace {
 
 constexpr double CORNER_DISTANCE = 64.5;
+constexpr double RESUME_RADIUS = 58;
 constexpr double ICON_SHIFT = 10;  // Further out towards its corner.
 
 std::string getPlate(const std::string& name) {
@@ -19,12 +20,25 @@ std::string getIcon(const std::string& name) {
     return "popup_pause_button_icon_" + name + ".png";
 }
 
+/// The corners of its picture lie over the four others, whose touches it must leave alone.
+class ResumeButton final : public ButtonNormalSmall {
+public:
+    using ButtonNormalSmall::ButtonNormalSmall;
+
+    bool onTouchEvent(const Touch& touch) override {
+        if (touch.phase == TouchPhase::Began && distance(touch.point, getWorldPosition()) > RESUME_RADIUS)
+            return false;
+        return ButtonNormalSmall::onTouchEvent(touch);
+    }
+};
+
+template <class Button = ButtonNormalSmall>
 void addButton(Node& menu, const std::string& name, Vec2 corner, int z, Callback onClick) {
-    menu.add<ButtonNormalSmall>({.at = corner * CORNER_DISTANCE, .z = z},
-                                ButtonNormalParams{.onClick = std::move(onClick),
-                                                   .bgImage = getPlate(name),
-                                                   .mainImage = getIcon(name),
-                                                   .offset = corner * ICON_SHIFT});
+    menu.add<Button>({.at = corner * CORNER_DISTANCE, .z = z},
+                     ButtonNormalParams{.onClick = std::move(onClick),
+                                        .bgImage = getPlate(name),
+                                        .mainImage = getIcon(name),
+                                        .offset = corner * ICON_SHIFT});
 }
 
 void addSwitch(Node& menu, const std::string& name, Vec2 corner, SettingName setting) {
@@ -44,7 +58,7 @@ PausePopUp::PausePopUp(const std::function<void(bool)>& onQuit) {
     addDim(*this, getPosition(), -10).setTouchEnabled(true);
     addButton(*this, "exit", {-1, -1}, 0, whileResting([onQuit] { onQuit(false); }));
     addButton(*this, "restart", {-1, 1}, 0, whileResting([onQuit] { onQuit(true); }));
-    addButton(*this, "resume", {}, 10, whileResting([this] { close(); }));
+    addButton<ResumeButton>(*this, "resume", {}, 10, whileResting([this] { close(); }));
     addSwitch(*this, "sound", {1, 1}, SettingName::Sound);
     addSwitch(*this, "music", {1, -1}, SettingName::Music);
 }
