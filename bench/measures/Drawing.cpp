@@ -6,6 +6,7 @@
 
 #include "app/boards/BubbleBoard.h"
 #include "app/scenes/PlayLevelScene.h"
+#include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "bench/measures/Measures.h"
 #include "bench/support/BareDrawing.h"
 #include "bench/support/Figures.h"
@@ -19,6 +20,7 @@ namespace hexwick::bench {
 namespace {
 
 constexpr int FALLING_FRAMES = 120;
+constexpr std::size_t LEAST_FALLING = 200;
 constexpr int SWITCHES = 5;
 constexpr int MAP_DRAGS = 8;
 constexpr int MOVES_PER_DRAG = 20;
@@ -88,18 +90,21 @@ void measureFrame() {
     scene.board->dropAllTheBubble();
 
     Pairs frames;
+    std::size_t mostFalling = 0;
     for (int frame = 0; frame < FALLING_FRAMES; ++frame) {
         const double ours = millisecondsOf(Timer::Wall, [&] {
             game.step();
             screen.show();
         });
+        mostFalling = std::max(mostFalling, scene.physicalWorldNode->countFalling());
         bare.prepare(listFrame());
         frames.add(ours, millisecondsOf(Timer::Wall, [&] {
                        bare.draw();
                        screen.finish();
                    }));
     }
-    if (!scene.isHeroMode()) throw std::runtime_error("fever time ended before the board had fallen");
+    if (!scene.isHeroMode() || mostFalling < LEAST_FALLING)
+        throw std::runtime_error("no board fell in fever time");
     frames.print("frame_vs_bare", "frame_game_ms", "frame_bare_ms");
 }
 
