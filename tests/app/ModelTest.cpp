@@ -36,13 +36,6 @@ TEST(Math, AShotTurnsABoardByItsSpeedAndLever) {
     for (const auto& c : cases) EXPECT_NEAR(Math::getBoardRotation(c.shot, {0, 100}, 0.001), c.degrees, 1e-9);
 }
 
-TEST(Math, DaysCompareByYearThenMonthThenDay) {
-    EXPECT_TRUE(Math::isDateLarge({2015, 3, 1}, std::nullopt));
-    EXPECT_FALSE(Math::isDateLarge({2015, 3, 1}, Date{2015, 3, 1}));
-    EXPECT_TRUE(Math::isDateLarge({2015, 2, 28}, Date{2014, 12, 31}));
-    EXPECT_FALSE(Math::isDateLarge({2015, 1, 31}, Date{2015, 2, 1}));
-}
-
 TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
     TestGame game;
     bool isComplete = false;

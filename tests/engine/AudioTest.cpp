@@ -35,10 +35,9 @@ TEST_F(AudioTest, AHandleReachesOnlyItsOwnSound) {
     EXPECT_THAT(device.getLoops(), ElementsAre("hum.wav"));
     audio.pauseAllSounds();
     EXPECT_THAT(device.getLoops(), ElementsAre());
-    audio.resumeSound(hum);
+    audio.resumeAllSounds();
     EXPECT_THAT(device.getLoops(), ElementsAre("hum.wav"));
     audio.stopSound(hum);
-    audio.resumeAllSounds();
     EXPECT_THAT(device.getLoops(), ElementsAre());
     EXPECT_THAT(device.getPlayed(), ElementsAre("pop.wav", "hum.wav"));
 }

@@ -34,10 +34,10 @@ TEST(Frame, FindsItsCentre) {
 TEST(FrameMotion, APushDiesAwayShortOfItsFullAngle) {
     FrameMotion motion({.RotateFlag = true, .RotateRate = 45});
     motion.push({{-100, 0}, {0, 800}}, {});
-    EXPECT_NEAR(motion.getTurningSpeed(), 108, 1e-6);
+    motion.step(DT);
+    EXPECT_NEAR(motion.getRotation(), 60 * 0.03, 1e-6);
     for (int frame = 0; frame < 200; ++frame) motion.step(DT);
     EXPECT_NEAR(motion.getRotation(), 60 - 0.1 / 0.03, 0.11);
-    EXPECT_EQ(motion.getTurningSpeed(), 0);
 }
 
 TEST(FrameMotion, TravelsItsLegsAndComesHome) {
@@ -47,7 +47,7 @@ TEST(FrameMotion, TravelsItsLegsAndComesHome) {
         for (int frame = 0; frame < 98; ++frame) place += motion.step(DT);
         EXPECT_NEAR(place.x, end, 1e-6);
     }
-    EXPECT_EQ(motion.getVelocity(), (Vec2{40, 0}));
+    EXPECT_NEAR(motion.step(DT).x, 40 * DT, 1e-6);
 }
 
 // ---- The rudder

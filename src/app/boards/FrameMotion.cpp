@@ -1,6 +1,6 @@
 #include "app/boards/FrameMotion.h"
 
-#include <numeric>
+#include <cmath>
 #include <utility>
 
 namespace hexwick {
@@ -45,16 +45,6 @@ Vec2 FrameMotion::moveToPoint(double dt) {
     }
     currentMovePoint = (currentMovePoint + 1) % travel.MovePath.size();
     return leg * (1 - std::exchange(movePercentage, 0));
-}
-
-double FrameMotion::getTurningSpeed() const {
-    if (!turning.RotateFlag) return 0;
-    return turning.RotateConstant +
-           ROTATE_SPEED_RATE * std::accumulate(rotationTable.begin(), rotationTable.end(), 0.0);
-}
-
-Vec2 FrameMotion::getVelocity() const {
-    return travel.MoveFlag ? travel.MovePath[currentMovePoint].unitOr({}) * travel.MoveSpeed : Vec2{};
 }
 
 }  // namespace hexwick

@@ -1,5 +1,5 @@
 // How a floating board moves: its steady turn, the pushes of shots as they die away, and its travel along
-// a path. A value, so a copy can be stepped ahead to see where the board will be.
+// a path. Owned by its FrameBoard.
 #pragma once
 
 #include <vector>
@@ -23,10 +23,6 @@ public:
 
     /// In degrees, clockwise.
     double getRotation() const { return rotation; }
-    /// In degrees a second: the steady turn and what is left of the pushes.
-    double getTurningSpeed() const;
-    /// In points a second.
-    Vec2 getVelocity() const;
 
 private:
     double getRotationDegree(double dt);

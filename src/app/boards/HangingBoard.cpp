@@ -38,11 +38,6 @@ void HangingBoard::initialBoard() {
     initSpecialBubble(gameTable.list(Cells::Occupied));
 }
 
-double HangingBoard::getSlideSpeed() const {
-    if (additionalCol == 0) return 0;
-    return isMovingRight ? MOVE_SPEED : -MOVE_SPEED;
-}
-
 void HangingBoard::onMoveUpdate(double dt) {
     if (additionalCol == 0) return;
     myConstantMove(dt);
@@ -53,7 +48,7 @@ void HangingBoard::myConstantMove(double dt) {
     const auto [x, y] = batch.getPosition();
     const double end = screenCenter().x + (isMovingRight ? additionalCol * CELL_PITCH : 0);
     const bool hasArrived = isMovingRight ? x >= end : x <= end;
-    batch.setPosition({hasArrived ? end : x + getSlideSpeed() * dt, y});
+    batch.setPosition({hasArrived ? end : x + (isMovingRight ? MOVE_SPEED : -MOVE_SPEED) * dt, y});
     if (hasArrived) isMovingRight = !isMovingRight;
 }
 

@@ -12,8 +12,6 @@ class HangingBoard : public BubbleBoard {
 public:
     void initialBoard() final;
 
-    /// In points a second, to the right.
-    double getSlideSpeed() const;
 
 protected:
     enum class Form { Still, Sliding };

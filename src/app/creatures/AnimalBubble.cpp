@@ -8,9 +8,19 @@
 namespace hexwick {
 namespace {
 
-constexpr std::array ANIMAL_NAMES{"haigui", "hailuo", "haima", "haixing", "shayu", "yu"};
 constexpr double SMALLEST_SCALE = 0.4;
 constexpr int FREED_ZORDER = 1300;
+
+std::string getFramePrefix(BubbleTypeCode kind) {
+    switch (kind) {
+        case Level::BUBBLE_ANIMAL_HAIGUI: return "animal_haigui";
+        case Level::BUBBLE_ANIMAL_HAILUO: return "animal_hailuo";
+        case Level::BUBBLE_ANIMAL_HAIMA: return "animal_haima";
+        case Level::BUBBLE_ANIMAL_HAIXING: return "animal_haixing";
+        case Level::BUBBLE_ANIMAL_SHAYU: return "animal_shayu";
+        default: return "animal_yu";
+    }
+}
 
 struct AnimalSize {
     const char* name;
@@ -31,7 +41,7 @@ AnimalSize getAnimalSize(Footprint shape) {
 
 AnimalBubble::AnimalBubble(BubbleTypeCode kind, Footprint shape, RowCol first, const Grid& grid)
     : animalTable(getFootprintCells(shape, first)),
-      framePrefix(std::string("animal_") + ANIMAL_NAMES.at(kind - Level::BUBBLE_ANIMAL_HAIGUI)),
+      framePrefix(getFramePrefix(kind)),
       sizeName(getAnimalSize(shape).name),
       animal(add<Sprite>({.z = 200, .scale = getAnimalSize(shape).scale}, framePrefix + "_k.png")),
       bubble(add<Sprite>({.z = 300}, "animation_haicao_" + sizeName + "_1.png")),

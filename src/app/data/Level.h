@@ -98,7 +98,7 @@ constexpr bool isSpeBubble(BubbleTypeCode code) {
     return code >= 'O' && code <= 'Z' && code != 'V';
 }
 constexpr bool isAnimalBubble(BubbleTypeCode code) {
-    return code >= 'o' && code <= 't';
+    return code >= BUBBLE_ANIMAL_HAIGUI && code <= BUBBLE_ANIMAL_YU;
 }
 constexpr bool isBossBubble(BubbleTypeCode code) {
     return code == BUBBLE_SPE_BOSS;

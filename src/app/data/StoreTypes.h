@@ -10,37 +10,25 @@ namespace hexwick {
 enum class StoreType : int {};
 
 namespace WP8StoreType {
-inline constexpr StoreType None{0};
 inline constexpr StoreType ZarvoStore{1};
-inline constexpr StoreType Chinamobile{2};
 inline constexpr StoreType MSIAP{3};
 }  // namespace WP8StoreType
 
 namespace AndroidStoreType {
-inline constexpr StoreType None{0};
 inline constexpr StoreType AndroidStore{1};
 }  // namespace AndroidStoreType
 
 namespace WP8PaymentType {
-inline constexpr std::string_view Alipay = "payment_alipay";
-inline constexpr std::string_view BankCard = "payment_bankcard";
-inline constexpr std::string_view ChinamobileCard = "payment_chinamobilecard";
-inline constexpr std::string_view ChinamobileSMS = "payment_chinamobilesms";
-inline constexpr std::string_view ChinatelecomCard = "payment_chinatelecomcard";
-inline constexpr std::string_view ChinaunicomCard = "payment_chinaunicomcard";
-inline constexpr std::string_view CreditCard = "payment_creditcard";
-inline constexpr std::string_view Fortumo = "payment_fortumo";
 inline constexpr std::string_view Microsoft = "payment_microsoft";
 inline constexpr std::string_view Paymentwall = "payment_paymentwall";
 inline constexpr std::string_view Paypal = "payment_paypal";
-inline constexpr std::string_view Unknown = "payment_unknown";
 }  // namespace WP8PaymentType
 
 namespace AndroidPaymentType {
 inline constexpr std::string_view AndroidPay = "payment_androidpay";
 }  // namespace AndroidPaymentType
 
-/// The store that a payment type buys in. Most have none.
+/// The store that a payment type buys in. A saved game may name one that has none.
 constexpr std::optional<StoreType> getStoreType(std::string_view paymentType) {
     if (paymentType == WP8PaymentType::Microsoft) return WP8StoreType::MSIAP;
     if (paymentType == WP8PaymentType::Paymentwall || paymentType == WP8PaymentType::Paypal)

@@ -27,8 +27,4 @@ bool getRotationDirectionNew(const Flight& bubble, Vec2 centerPoint) {
     return arm.x * bubble.speed.y - arm.y * bubble.speed.x < 0;
 }
 
-bool isDateLarge(const Date& day, const std::optional<Date>& other) {
-    return !other || day > *other;
-}
-
 }  // namespace hexwick::Math

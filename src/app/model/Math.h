@@ -1,9 +1,6 @@
-// The plane geometry of shots and turning boards, and the comparison of days.
+// The plane geometry of shots and turning boards.
 #pragma once
 
-#include <optional>
-
-#include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 
 namespace hexwick::Math {
@@ -21,10 +18,6 @@ struct Flight {
     Vec2 speed;
 };
 
-inline double getDistanceOfTwoPoint(Vec2 a, Vec2 b) {
-    return distance(a, b);
-}
-
 /// The hypotenuse of two legs.
 inline double getXieBian(double a, double b) {
     return Vec2{a, b}.length();
@@ -39,7 +32,5 @@ double getBoardRotation(const Flight& bubble, Vec2 centerPoint, double rotateVal
 /// Whether the shot passes the centre clockwise.
 bool getRotationDirectionNew(const Flight& bubble, Vec2 centerPoint);
 
-/// Whether `day` comes after `other`. Every day comes after none.
-bool isDateLarge(const Date& day, const std::optional<Date>& other);
 
 }  // namespace hexwick::Math

@@ -20,28 +20,12 @@ void stopSound(std::optional<SoundHandle> handle) {
     if (handle) engine().audio().stopSound(*handle);
 }
 
-void resumeSound(std::optional<SoundHandle> handle) {
-    if (handle && playerData().getSound()) engine().audio().resumeSound(*handle);
-}
-
-void resumeAllSounds() {
-    if (playerData().getSound()) engine().audio().resumeAllSounds();
-}
-
 void playMusic(AudioMusicName music, bool loop) {
     if (playerData().getMusic()) engine().audio().playMusic(getAudioFile(music, getPlatform()), loop);
 }
 
 void stopMusic() {
     engine().audio().stopMusic();
-}
-
-void resumeMusic() {
-    if (playerData().getMusic()) engine().audio().resumeMusic();
-}
-
-void rewindMusic() {
-    if (playerData().getMusic()) engine().audio().rewindMusic();
 }
 
 bool isMusicPlaying() {

@@ -14,13 +14,9 @@ void preloadSounds();
 /// With sounds off there is no handle.
 std::optional<SoundHandle> playSound(AudioSoundName sound, bool loop = false);
 void stopSound(std::optional<SoundHandle> handle);
-void resumeSound(std::optional<SoundHandle> handle);
-void resumeAllSounds();
 
 void playMusic(AudioMusicName music, bool loop = true);
 void stopMusic();
-void resumeMusic();
-void rewindMusic();
 bool isMusicPlaying();
 
 }  // namespace hexwick

@@ -21,8 +21,6 @@ public:
     SoundHandle playSound(std::string_view name, bool loop = false);
     void stopSound(SoundHandle handle) { device.stopSound(handle); }
     void stopAllSounds() { device.stopAllSounds(); }
-    void pauseSound(SoundHandle handle) { device.setSoundPaused(handle, true); }
-    void resumeSound(SoundHandle handle) { device.setSoundPaused(handle, false); }
     void pauseAllSounds() { device.setAllSoundsPaused(true); }
     void resumeAllSounds() { device.setAllSoundsPaused(false); }
 
@@ -30,7 +28,6 @@ public:
     void stopMusic() { device.stopMusic(); }
     void pauseMusic() { device.setMusicPaused(true); }
     void resumeMusic() { device.setMusicPaused(false); }
-    void rewindMusic() { device.rewindMusic(); }
     bool isMusicPlaying() const { return device.isMusicPlaying(); }
 
 private:

@@ -26,14 +26,12 @@ public:
     virtual void playSound(SoundHandle handle, const SoundFile& file, bool loop) = 0;
     virtual void stopSound(SoundHandle handle) = 0;
     virtual void stopAllSounds() = 0;
-    virtual void setSoundPaused(SoundHandle handle, bool paused) = 0;
     virtual void setAllSoundsPaused(bool paused) = 0;
 
     /// Takes the place of the track that was playing.
     virtual void playMusic(const SoundFile& file, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicPaused(bool paused) = 0;
-    virtual void rewindMusic() = 0;
     virtual bool isMusicPlaying() const = 0;
 };
 

@@ -10,10 +10,6 @@ void RecordingAudio::playSound(SoundHandle handle, const SoundFile& file, bool l
     if (loop) loops[handle] = {file.name};
 }
 
-void RecordingAudio::setSoundPaused(SoundHandle handle, bool paused) {
-    if (const auto loop = loops.find(handle); loop != loops.end()) loop->second.paused = paused;
-}
-
 void RecordingAudio::setAllSoundsPaused(bool paused) {
     for (auto& [handle, loop] : loops) loop.paused = paused;
 }

@@ -20,13 +20,11 @@ public:
     void playSound(SoundHandle handle, const SoundFile& file, bool loop) override;
     void stopSound(SoundHandle handle) override { loops.erase(handle); }
     void stopAllSounds() override { loops.clear(); }
-    void setSoundPaused(SoundHandle handle, bool paused) override;
     void setAllSoundsPaused(bool paused) override;
 
     void playMusic(const SoundFile& file, bool loop) override;
     void stopMusic() override { music.clear(); }
     void setMusicPaused(bool paused) override { musicPaused = paused; }
-    void rewindMusic() override { musicStarts += !music.empty(); }
     bool isMusicPlaying() const override { return !music.empty() && !musicPaused; }
 
     const std::vector<std::string>& getPreloaded() const { return preloaded; }

@@ -38,10 +38,6 @@ void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
-void setVoicePaused(int voice, bool paused) {
-    paused ? Mix_Pause(voice) : Mix_Resume(voice);
-}
-
 void logUnplayable(const SoundFile& file) {
     logLine(fmt::format("{}: cannot be played: {}", file.path, Mix_GetError()));
 }
@@ -104,12 +100,8 @@ void MixerAudio::stopAllSounds() {
     Mix_HaltChannel(ALL_VOICES);
 }
 
-void MixerAudio::setSoundPaused(SoundHandle handle, bool paused) {
-    if (const auto voice = voices.find(handle)) setVoicePaused(*voice, paused);
-}
-
 void MixerAudio::setAllSoundsPaused(bool paused) {
-    setVoicePaused(ALL_VOICES, paused);
+    paused ? Mix_Pause(ALL_VOICES) : Mix_Resume(ALL_VOICES);
 }
 
 void MixerAudio::playMusic(const SoundFile& file, bool loop) {
@@ -124,10 +116,6 @@ void MixerAudio::stopMusic() {
 
 void MixerAudio::setMusicPaused(bool paused) {
     if (music) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-}
-
-void MixerAudio::rewindMusic() {
-    if (music) Mix_RewindMusic();
 }
 
 bool MixerAudio::isMusicPlaying() const {

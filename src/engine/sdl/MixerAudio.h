@@ -27,13 +27,11 @@ public:
     void playSound(SoundHandle handle, const SoundFile& file, bool loop) override;
     void stopSound(SoundHandle handle) override;
     void stopAllSounds() override;
-    void setSoundPaused(SoundHandle handle, bool paused) override;
     void setAllSoundsPaused(bool paused) override;
 
     void playMusic(const SoundFile& file, bool loop) override;
     void stopMusic() override;
     void setMusicPaused(bool paused) override;
-    void rewindMusic() override;
     bool isMusicPlaying() const override;
 
 private:
