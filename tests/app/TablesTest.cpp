@@ -28,7 +28,7 @@ TEST(Level, EveryCodeIsOfAtMostOneKind) {
 
 TEST(Level, EachConversionKnowsOnlyItsOwnKind) {
     EXPECT_EQ(Level::valueIn(Level::getIceBubbleTable(), 'V'), 'n');
-    EXPECT_EQ(Level::valueIn(Level::getIceBubbleTable(), Level::EMPTY), std::nullopt);
+    EXPECT_EQ(Level::valueIn(Level::getIceBubbleTable(), Level::BUBBLE_NULL), std::nullopt);
     EXPECT_EQ(Level::getHardBubbleValue('a'), std::nullopt);
     EXPECT_EQ(Level::coverWith(Level::getIceBubbleTable(), 'n'), 'V');
 }
@@ -93,8 +93,8 @@ TEST(EndlessData, AStageDrawsItsOwnKindsInTheBoardsColours) {
     Random random;
     std::set<char> codes;
     for (int i = 0; i < 2000; ++i)
-        codes.insert(
-            drawCell(EndlessData::getEndlessTimeTable(3).BubbleRateTable, std::array{'h', 'n'}, random));
+        codes.insert(createRandomBubble(EndlessData::getEndlessTimeTable(3).BubbleRateTable,
+                                        std::array{'h', 'n'}, random));
     EXPECT_EQ(std::string(codes.begin(), codes.end()), "HNQRUVYhn");
 }
 

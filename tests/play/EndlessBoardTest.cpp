@@ -21,7 +21,7 @@ void expectHangsFromItsTop(const Layout& layout) {
     const Grid grid = toGrid(layout);
     EXPECT_TRUE(grid.findUnrooted(grid.list({1, 1, 1, BUBBLE_MAX_COL}, Cells::Any)).isEmpty());
     for (int row = 2; row <= BUBBLE_MAX_ROW; row += 2)
-        EXPECT_EQ(layout.at(row, BUBBLE_MAX_COL), Level::EMPTY);
+        EXPECT_EQ(layout.at(row, BUBBLE_MAX_COL), Level::BUBBLE_NULL);
 }
 
 int getLastRow(const BubbleBoard& board) {

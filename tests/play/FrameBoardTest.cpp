@@ -11,7 +11,7 @@ namespace {
 constexpr double DT = 1.0 / 60;
 
 Layout parse(std::string text) {
-    std::ranges::replace(text, '.', Level::EMPTY);
+    std::ranges::replace(text, '.', Level::BUBBLE_NULL);
     return Layout(text);
 }
 
@@ -26,9 +26,9 @@ TEST(Frame, KeepsEveryCellWhereTheLayoutHasIt) {
 }
 
 TEST(Frame, FindsItsCentre) {
-    EXPECT_EQ(Frame::findMiddle(parse(".;.;.h;.;.;.;.;........h")), (RowCol{6, 6}));
-    EXPECT_EQ(Frame::findHub(parse("u;.;..u.u")), (RowCol{3, 3}));
-    EXPECT_EQ(Frame::findHub(parse("h")), std::nullopt);
+    EXPECT_EQ(Frame::getCenterBubble(parse(".;.;.h;.;.;.;.;........h")), (RowCol{6, 6}));
+    EXPECT_EQ(Frame::getDuo(parse("u;.;..u.u")), (RowCol{3, 3}));
+    EXPECT_EQ(Frame::getDuo(parse("h")), std::nullopt);
 }
 
 TEST(FrameMotion, APushDiesAwayShortOfItsFullAngle) {

@@ -21,7 +21,7 @@ void NotingScene::addBubbleToPhysicalWorld(std::unique_ptr<Piece> bubble, Vec2 /
 }
 
 Play::Play(std::string layout, LevelType type, int level) {
-    std::ranges::replace(layout, '.', Level::EMPTY);
+    std::ranges::replace(layout, '.', Level::BUBBLE_NULL);
     start(Board::make(scene, {.gameBubbleTable = Layout(layout), .level = level, .levelType = type}));
 }
 

@@ -13,7 +13,7 @@ namespace hexwick {
 
 /// A level that has no lesson and allows fever time.
 inline LevelDataTable makeLevel(std::string layout, int shots, int target = 11) {
-    std::ranges::replace(layout, '.', Level::EMPTY);
+    std::ranges::replace(layout, '.', Level::BUBBLE_NULL);
     return {.gameBubbleTable = Layout(layout),
             .level = 14,
             .equipBubble = shots,

@@ -21,8 +21,9 @@ std::array<RowCol, 3> getParents(RowCol cell) {
 }
 
 bool checkParant(const Layout& layout, RowCol cell) {
-    return std::ranges::any_of(
-        getParents(cell), [&](RowCol parent) { return layout.at(parent.row, parent.col) != Level::EMPTY; });
+    return std::ranges::any_of(getParents(cell), [&](RowCol parent) {
+        return layout.at(parent.row, parent.col) != Level::BUBBLE_NULL;
+    });
 }
 
 /// Rows in which every bubble hangs from the first: a cell with nothing to hang on is not drawn.
@@ -62,8 +63,9 @@ private:
 Layout generateField(const EndlessBossLevel& level, Colors colors, Random& random) {
     RunCounter runs;
     return growRows(level.Row + 1, [&](RowCol cell) {
-        BubbleTypeCode code = drawCell(level.BubbleRateTable, colors, random);
-        while (runs.count(cell, code) > level.MaxSame) code = drawCell(level.BubbleRateTable, colors, random);
+        BubbleTypeCode code = createRandomBubble(level.BubbleRateTable, colors, random);
+        while (runs.count(cell, code) > level.MaxSame)
+            code = createRandomBubble(level.BubbleRateTable, colors, random);
         runs.keep(cell, code);
         return code;
     });
@@ -82,7 +84,7 @@ Layout generateLair(int bossType, const CellRateTable& rates, Colors colors, Ran
     for (const RowCol cell : boss) lair.set(cell.row, cell.col, Level::BUBBLE_SPE_BOSS);
     for (const int size : {1, 2}) {
         for (const RowCol cell : getRingCells(boss, size))
-            lair.set(cell.row, cell.col, drawCell(rates, colors, random));
+            lair.set(cell.row, cell.col, createRandomBubble(rates, colors, random));
     }
     return lair;
 }
@@ -111,10 +113,13 @@ GeneratedDuoLevel generateDuoLevel(int level, LevelData& wheels, Random& random)
 }
 
 Layout generateStage(const EndlessTimeStage& stage, Colors colors, Random& random) {
-    const auto draw = [&](RowCol /*cell*/) { return drawCell(stage.BubbleRateTable, colors, random); };
+    const auto draw = [&](RowCol /*cell*/) {
+        return createRandomBubble(stage.BubbleRateTable, colors, random);
+    };
     Layout layout = growRows(stage.Row - 1, draw);
     for (const RowCol cell : Grid(stage.Row).list({stage.Row, stage.Row, 1, BUBBLE_MAX_COL}, Cells::Any)) {
-        while (layout.at(cell.row, cell.col) == Level::EMPTY) layout.set(cell.row, cell.col, draw(cell));
+        while (layout.at(cell.row, cell.col) == Level::BUBBLE_NULL)
+            layout.set(cell.row, cell.col, draw(cell));
     }
     return layout;
 }

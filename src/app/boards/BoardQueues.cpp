@@ -27,7 +27,7 @@ void BoardQueues::play(PlayScene& scene, const std::function<void(RowCol)>& onPo
 
 // The newest first. What a drop itself queues, as a pufferfish does, waits for a later frame.
 void BoardQueues::playDrops(PlayScene& scene) {
-    const std::vector<Drop> due = std::exchange(drops, {});
+    const std::vector<Drop> due = std::exchange(myDropTable, {});
     for (auto drop = due.rbegin(); drop != due.rend(); ++drop) {
         if (drop->bubble) drop->bubble->onDrop(scene, drop->direction);
     }

@@ -14,7 +14,7 @@ namespace hexwick {
 class BoardQueues {
 public:
     void addRemoval(Piece& bubble, RemoveQueue queue);
-    void addDrop(Piece& bubble, DropDirection direction) { drops.push_back({bubble, direction}); }
+    void addDrop(Piece& bubble, DropDirection direction) { myDropTable.push_back({bubble, direction}); }
 
     /// While this is off the drops wait.
     void setDropFlag(bool on) { dropFlag = on; }
@@ -23,7 +23,7 @@ public:
     /// One frame. `onPopped` hears of each bubble whose removal animation has just begun.
     void play(PlayScene& scene, const std::function<void(RowCol)>& onPopped);
 
-    bool isEmpty() const { return !isRemoving() && drops.empty(); }
+    bool isEmpty() const { return !isRemoving() && myDropTable.empty(); }
 
 private:
     struct Drop {
@@ -35,7 +35,7 @@ private:
     void playDrops(PlayScene& scene);
 
     std::array<std::deque<Handle<Piece>>, 3> removals;  ///< By RemoveQueue.
-    std::vector<Drop> drops;
+    std::vector<Drop> myDropTable;
     bool dropFlag = true;
 };
 

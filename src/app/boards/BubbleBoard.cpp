@@ -12,7 +12,7 @@ BubbleBoard::BubbleBoard(PlayScene& scene)
     : scene(scene), batch(add({.at = {screenCenter().x, getCeilingLine()}})) {}
 
 void BubbleBoard::layBubble(RowCol cell, BubbleTypeCode code) {
-    if (code == Level::EMPTY || !gameTable.contains(cell)) return;
+    if (code == Level::BUBBLE_NULL || !gameTable.contains(cell)) return;
     std::unique_ptr<Piece> bubble = Bubble::make(code);
     const int zorder = bubble->getZorder();
     initialBubbleTypeTable.add(placeBubble(cell, std::move(bubble), zorder).getRealValue());

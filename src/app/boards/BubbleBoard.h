@@ -153,7 +153,9 @@ private:
     std::optional<RowCol> findNearest(const RowColTable& cells, Vec2 point, double reach) const;
 
     void playTurn(const AroundParams& shot);
+    void triggerAroundPut(RowCol cell);
     void triggerAroundHit(const AroundParams& shot);
+    void triggerAroundRemove(RowCol cell);
     void forEachNeighbour(RowCol cell, const std::function<void(GameTableCell&)>& visit);
     void createEmptyPutTable();
     void triggerEveryTurnAttach();

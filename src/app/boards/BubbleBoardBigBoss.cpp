@@ -43,7 +43,7 @@ BubbleBoardBigBoss::BubbleBoardBigBoss(const LevelDataTable& record, PlayScene& 
     : BubbleBoardBigBoss_Base(scene, getFight(record.level)), layout(record.gameBubbleTable) {}
 
 void BubbleBoardBigBoss::initialBoard() {
-    layAround(layout, Frame::findMiddle(layout));
+    layAround(layout, Frame::getCenterBubble(layout));
     addBigBossBubbles();
     initBubbleTypeTable();
     initialBoss();

@@ -4,11 +4,19 @@
 #include "app/boards/BubbleBoard.h"
 
 namespace hexwick {
+namespace {
+
+/// The rows by which the batch rises. A board that fits on the screen stays where it hangs.
+int updateBoardPositionY(int previousRow, int lastRow) {
+    return std::max(lastRow, INITIAL_ROW) - std::max(previousRow, INITIAL_ROW);
+}
+
+}  // namespace
 
 void BubbleBoard::onFrameUpdate(double dt) {
     onMoveUpdate(dt);
     queues.play(scene, [this](RowCol cell) {
-        forEachNeighbour(cell, [this](GameTableCell& near) { near.bubble->onAroundRemove(scene); });
+        triggerAroundRemove(cell);
         triggerTargetAnimation(cell);
     });
     if (moveDownFlag && !moveDownLockFlag) {
@@ -17,13 +25,17 @@ void BubbleBoard::onFrameUpdate(double dt) {
     }
 }
 
+void BubbleBoard::triggerAroundRemove(RowCol cell) {
+    forEachNeighbour(cell, [this](GameTableCell& near) { near.bubble->onAroundRemove(scene); });
+}
+
 CellBox BubbleBoard::getActiveBox() const {
     return getFrameBox().value_or(
         CellBox{currentLastRow - INITIAL_ROW + 1, currentLastRow, 1, gameTable.getMaxCol()});
 }
 
 double BubbleBoard::initialMoveDown() {
-    const int rows = std::max(0, currentLastRow - INITIAL_ROW);
+    const int rows = updateBoardPositionY(INITIAL_ROW, currentLastRow);
     moveDownBubbleBoard(rows, INITIAL_MOVE_DOWN_TIME);
     return rows * INITIAL_MOVE_DOWN_TIME;
 }
@@ -60,7 +72,7 @@ void BubbleBoard::updateLastRow() {
 
 void BubbleBoard::followLastRow(int previousRow) {
     if (currentLastRow == gameTable.getRowCount()) gameTable.addNewRow();
-    const int rows = std::max(currentLastRow, INITIAL_ROW) - std::max(previousRow, INITIAL_ROW);
+    const int rows = updateBoardPositionY(previousRow, currentLastRow);
     if (rows != 0) moveDownBubbleBoard(rows, MOVE_DOWN_TIME);
 }
 

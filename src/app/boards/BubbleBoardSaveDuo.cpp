@@ -26,7 +26,7 @@ BubbleBoardSaveDuoConstant::BubbleBoardSaveDuoConstant(const LevelDataTable& rec
 
 void BubbleBoardSaveDuo::initialBoard() {
     // A layout that lacks a hub gets one in its middle.
-    const RowCol hub = Frame::findHub(layout).value_or(Frame::findMiddle(layout));
+    const RowCol hub = Frame::getDuo(layout).value_or(Frame::getCenterBubble(layout));
     layout.set(hub.row, hub.col, Level::BUBBLE_SPE_DUO);
     layAround(layout, hub);
     rootTable = {Frame::CENTER};

@@ -56,8 +56,8 @@ void BubbleBoard::addBubble(RowCol cell, std::unique_ptr<Piece> shot) {
     playSound(AudioSoundName::bubbleHit);
     beforeAddBubble(*shot);
     Piece& landed = placeBubble(cell, std::move(shot), 0);
-    playHitEffect(gameTable, cell);
-    forEachNeighbour(cell, [&](GameTableCell& near) { near.bubble->onAroundPut(scene); });
+    hitEffect(gameTable, cell);
+    triggerAroundPut(cell);
     if (gameTable.isOccupied(cell)) playTurn({landed, cell});
     updateState();
 }
@@ -74,6 +74,10 @@ void BubbleBoard::playTurn(const AroundParams& shot) {
     triggerEveryTurnAttach();
     triggerEveryTurnBubbles();
     triggerEveryTurnEffect();
+}
+
+void BubbleBoard::triggerAroundPut(RowCol cell) {
+    forEachNeighbour(cell, [this](GameTableCell& near) { near.bubble->onAroundPut(scene); });
 }
 
 void BubbleBoard::triggerAroundHit(const AroundParams& shot) {

@@ -8,7 +8,7 @@ Grid makeGrid(int rows) {
     return Grid(rows, SIZE, Vec2{-CELL_PITCH, ONE_ROW_HEIGHT} * BUBBLE_BOARD_RADIUS);
 }
 
-std::optional<RowCol> findHub(const Layout& layout) {
+std::optional<RowCol> getDuo(const Layout& layout) {
     for (int row = BUBBLE_MAX_ROW; row >= 1; --row) {
         for (int col = 1; col <= BUBBLE_MAX_COL; ++col) {
             if (layout.at(row, col) == Level::BUBBLE_SPE_DUO) return RowCol{row, col};
@@ -17,11 +17,11 @@ std::optional<RowCol> findHub(const Layout& layout) {
     return std::nullopt;
 }
 
-RowCol findMiddle(const Layout& layout) {
+RowCol getCenterBubble(const Layout& layout) {
     CellBox box;
     for (int row = 1; row <= BUBBLE_MAX_ROW; ++row) {
         for (int col = 1; col <= BUBBLE_MAX_COL; ++col) {
-            if (layout.at(row, col) != Level::EMPTY) box.include({row, col});
+            if (layout.at(row, col) != Level::BUBBLE_NULL) box.include({row, col});
         }
     }
     return {(box.firstRow + box.lastRow + 1) / 2, (box.firstCol + box.lastCol + 1) / 2};

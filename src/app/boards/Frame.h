@@ -19,10 +19,10 @@ inline constexpr RowCol CENTER{BUBBLE_BOARD_RADIUS + 1, BUBBLE_BOARD_RADIUS + 1}
 Grid makeGrid(int rows = SIZE);
 
 /// What a rudder is laid around: the first hub of the lowest row that has one.
-std::optional<RowCol> findHub(const Layout& layout);
+std::optional<RowCol> getDuo(const Layout& layout);
 
 /// What a big-boss board is laid around: the middle of all that the layout holds, halves rounded up.
-RowCol findMiddle(const Layout& layout);
+RowCol getCenterBubble(const Layout& layout);
 
 /// The cell of the layout that a frame around `center` shows in `cell`. It may lie outside the layout.
 RowCol toLayoutCell(RowCol cell, RowCol center);

@@ -14,7 +14,6 @@ public:
     std::optional<double> getTopPosition() const override { return std::nullopt; }
     std::optional<CellBox> getFrameBox() const override { return box; }
 
-
 protected:
     FrameBoard(PlayScene& scene, FrameMotion motion);
 

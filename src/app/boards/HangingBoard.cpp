@@ -12,7 +12,7 @@ constexpr int TRIMMED_ROWS = INITIAL_ROW + 5;
 /// The columns that the layout's first row leaves free at its right.
 int getAdditionColValue(const Layout& layout) {
     int width = 0;
-    while (layout.at(1, width + 1) != Level::EMPTY) ++width;
+    while (layout.at(1, width + 1) != Level::BUBBLE_NULL) ++width;
     return BUBBLE_MAX_COL - width;
 }
 
@@ -46,10 +46,10 @@ void HangingBoard::onMoveUpdate(double dt) {
 
 void HangingBoard::myConstantMove(double dt) {
     const auto [x, y] = batch.getPosition();
-    const double end = screenCenter().x + (isMovingRight ? additionalCol * CELL_PITCH : 0);
-    const bool hasArrived = isMovingRight ? x >= end : x <= end;
-    batch.setPosition({hasArrived ? end : x + (isMovingRight ? MOVE_SPEED : -MOVE_SPEED) * dt, y});
-    if (hasArrived) isMovingRight = !isMovingRight;
+    const double end = screenCenter().x + (moveDirection ? additionalCol * CELL_PITCH : 0);
+    const bool hasArrived = moveDirection ? x >= end : x <= end;
+    batch.setPosition({hasArrived ? end : x + (moveDirection ? MOVE_SPEED : -MOVE_SPEED) * dt, y});
+    if (hasArrived) moveDirection = !moveDirection;
 }
 
 RowColTable HangingBoard::listMarginCells() const {

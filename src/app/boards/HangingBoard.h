@@ -12,7 +12,6 @@ class HangingBoard : public BubbleBoard {
 public:
     void initialBoard() final;
 
-
 protected:
     enum class Form { Still, Sliding };
 
@@ -31,7 +30,7 @@ private:
 
     Layout layout;
     int additionalCol;
-    bool isMovingRight = true;
+    bool moveDirection = true;  ///< True while it slides to the right.
 };
 
 }  // namespace hexwick

@@ -16,7 +16,7 @@ void nudge(Node& bubble, Vec2 towards, double length) {
 
 /// The first bubble of the second ring, from straight below and round to the right, that two touching
 /// neighbours pass the jolt on to.
-std::optional<RowCol> findSecondLevel(const Grid& grid, RowCol landing) {
+std::optional<RowCol> getHitEffectSecondLevelTable(const Grid& grid, RowCol landing) {
     using enum Direction;
     constexpr std::array AROUND{BOTTOMLEFT, BOTTOMRIGHT, RIGHT, TOPRIGHT, TOPLEFT, LEFT, BOTTOMLEFT};
     for (std::size_t i = 0; i + 1 < AROUND.size(); ++i) {
@@ -30,13 +30,13 @@ std::optional<RowCol> findSecondLevel(const Grid& grid, RowCol landing) {
 
 }  // namespace
 
-void playHitEffect(const Grid& grid, RowCol landing) {
+void hitEffect(const Grid& grid, RowCol landing) {
     const auto pushAway = [&](RowCol cell, double length) {
         nudge(*grid[cell].bubble, grid.getCenter(cell) - grid.getCenter(landing), length);
     };
     for (const RowCol cell : grid.getAroundTableOne(landing, Cells::Occupied))
         pushAway(cell, HIT_EFFECT_MOVE);
-    if (const auto cell = findSecondLevel(grid, landing)) pushAway(*cell, HIT_EFFECT_MOVE / 2);
+    if (const auto cell = getHitEffectSecondLevelTable(grid, landing)) pushAway(*cell, HIT_EFFECT_MOVE / 2);
     Piece& shot = *grid[landing].bubble;
     nudge(shot, -shot.getSpeed(), HIT_EFFECT_MOVE);
 }

@@ -8,6 +8,6 @@ namespace hexwick {
 class Grid;
 
 /// For the shot that has just been placed in `landing`.
-void playHitEffect(const Grid& grid, RowCol landing);
+void hitEffect(const Grid& grid, RowCol landing);
 
 }  // namespace hexwick

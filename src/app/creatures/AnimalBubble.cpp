@@ -63,7 +63,7 @@ void AnimalBubble::startRemoveAnimation(PlayScene& scene, Callback onGone) {
                                       .duration = 0.06,
                                       .position = getPosition()};
     AnimationFrame::createSingleAnimation(scene.getNode(), burst);
-    run(sequence(wait(7 * burst.duration), flyOff(), call(std::move(onGone)), removeSelf()));
+    run(sequence(wait(7 * burst.duration), removeAnimation(), call(std::move(onGone)), removeSelf()));
 }
 
 void AnimalBubble::bubbleRemoveAnimation() {
@@ -76,7 +76,7 @@ void AnimalBubble::bubbleRemoveAnimation() {
 }
 
 /// Every animal arrives as small as the smallest.
-Action AnimalBubble::flyOff() const {
+Action AnimalBubble::removeAnimation() const {
     const double small = SMALLEST_SCALE / animal.getScale().x;
     const Action beat = sequence(scaleTo(0.1, 1.2 * small), scaleTo(0.1, 0.8 * small));
     return sequence(wait(0.5), spawn(moveTo(0.5, getGoalIconPosition() + Vec2{10, 0}), scaleTo(0.5, small)),

@@ -25,7 +25,7 @@ public:
 
 private:
     void bubbleRemoveAnimation();
-    Action flyOff() const;
+    Action removeAnimation() const;
 
     RowColTable animalTable;
     std::string framePrefix;

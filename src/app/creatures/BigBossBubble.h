@@ -59,7 +59,7 @@ private:
     Handle<Sprite> bubble;
     Handle<Sprite> colorBg;
     Handle<Sprite> whirlwind;
-    BubbleTypeCode value = Level::EMPTY;
+    BubbleTypeCode value = Level::BUBBLE_NULL;
     int health;
     bool isHit = false;
 };

@@ -40,7 +40,7 @@ private:
     RowCol centerBubble;
     Sprite& boss;
     Sprite& shanHu;
-    BubbleTypeCode value = Level::EMPTY;
+    BubbleTypeCode value = Level::BUBBLE_NULL;
     bool isHit = false;
     bool dying = false;
 };

@@ -138,7 +138,8 @@ constexpr std::array<RewardTier, 10> EndlessNormalRewardTable{{
 
 }  // namespace
 
-BubbleTypeCode drawCell(const CellRateTable& rates, std::span<const BubbleTypeCode> colors, Random& random) {
+BubbleTypeCode createRandomBubble(const CellRateTable& rates, std::span<const BubbleTypeCode> colors,
+                                  Random& random) {
     const auto colored = [&](const Level::ColorCodes& kind) {
         return Level::coverWith(kind, random.pick(colors));
     };
@@ -158,7 +159,7 @@ BubbleTypeCode drawCell(const CellRateTable& rates, std::span<const BubbleTypeCo
         case CellKind::WUZEI: return Level::BUBBLE_SPE_WUZEI;
         case CellKind::ADDTIME: return Level::BUBBLE_SPE_ADDTIME;
     }
-    return Level::EMPTY;
+    return Level::BUBBLE_NULL;
 }
 
 namespace EndlessData {

@@ -41,7 +41,8 @@ struct CellRate {
 using CellRateTable = ShortList<CellRate, 14>;
 
 /// Draws a kind by its weight and, if the kind has a colour, one of the board's plain `colors` for it.
-BubbleTypeCode drawCell(const CellRateTable& rates, std::span<const BubbleTypeCode> colors, Random& random);
+BubbleTypeCode createRandomBubble(const CellRateTable& rates, std::span<const BubbleTypeCode> colors,
+                                  Random& random);
 
 struct EndlessBossLevel {
     int Time;        ///< Seconds added to the clock.

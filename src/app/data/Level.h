@@ -28,7 +28,7 @@ enum class LevelTypeNumber { CleanTop = 1, SaveAnimal, Rotating, DefeatBoss, Big
 
 namespace Level {
 
-inline constexpr BubbleTypeCode EMPTY = 'N';
+inline constexpr BubbleTypeCode BUBBLE_NULL = 'N';  ///< An empty cell.
 
 // Plain bubbles, in colour order: red, orange, yellow, green, cyan, blue, purple.
 inline constexpr BubbleTypeCode BUBBLE_HONG = 'h';

@@ -16,7 +16,7 @@ constexpr std::size_t placeOf(int row, int col) {
 }  // namespace
 
 Layout::Layout(std::string_view text) {
-    cells.fill(Level::EMPTY);
+    cells.fill(Level::BUBBLE_NULL);
     for (int row = 1; row <= BUBBLE_MAX_ROW; ++row) {
         const std::size_t rowEnd = text.find(ROW_SEPARATOR);
         text.substr(0, rowEnd).copy(&cells[placeOf(row, 1)], BUBBLE_MAX_COL);
@@ -26,7 +26,7 @@ Layout::Layout(std::string_view text) {
 }
 
 BubbleTypeCode Layout::at(int row, int col) const {
-    return isInside(row, col) ? cells[placeOf(row, col)] : Level::EMPTY;
+    return isInside(row, col) ? cells[placeOf(row, col)] : Level::BUBBLE_NULL;
 }
 
 void Layout::set(int row, int col, BubbleTypeCode code) {

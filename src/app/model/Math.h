@@ -32,5 +32,4 @@ double getBoardRotation(const Flight& bubble, Vec2 centerPoint, double rotateVal
 /// Whether the shot passes the centre clockwise.
 bool getRotationDirectionNew(const Flight& bubble, Vec2 centerPoint);
 
-
 }  // namespace hexwick::Math

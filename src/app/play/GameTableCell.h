@@ -10,15 +10,15 @@ class Attachment;
 class Piece;
 
 struct GameTableCell {
-    BubbleTypeCode value = Level::EMPTY;  ///< What matching sees: the bubble's value, or its rider's.
+    BubbleTypeCode value = Level::BUBBLE_NULL;  ///< What matching sees: the bubble's value, or its rider's.
     Handle<Piece> bubble;
     Handle<Attachment> attach;
 
-    bool isOccupied() const { return value != Level::EMPTY; }
+    bool isOccupied() const { return value != Level::BUBBLE_NULL; }
 
     /// Whoever takes the bubble out sees to its rider.
     void clear() {
-        value = Level::EMPTY;
+        value = Level::BUBBLE_NULL;
         bubble = nullptr;
     }
 };

@@ -105,7 +105,7 @@ private:
         if (!std::ranges::equal(figures, fight->BossTable, hasItsShape)) {
             throw BakeError("the bosses differ in number or shape from their boss row");
         }
-        checkBossClearsEdges(grid, Frame::findMiddle(record.gameBubbleTable), *fight);
+        checkBossClearsEdges(grid, Frame::getCenterBubble(record.gameBubbleTable), *fight);
     }
 
     RowColTable listRoots() const {

@@ -14,7 +14,7 @@ std::string toText(const Layout& layout) {
     std::string text;
     for (int row = 1; row <= BUBBLE_MAX_ROW; ++row) {
         for (int col = 1; col <= BUBBLE_MAX_COL; ++col) text += layout.at(row, col);
-        text.erase(text.find_last_not_of(Level::EMPTY) + 1);
+        text.erase(text.find_last_not_of(Level::BUBBLE_NULL) + 1);
         text += ';';
     }
     return text.erase(text.find_last_not_of(';') + 1);

@@ -30,7 +30,7 @@ using Records = std::vector<LevelDataTable>;
 int getTileHeight(const LevelDataTable& record) {
     const Layout& layout = record.gameBubbleTable;
     auto last = layout.end();
-    while (last != layout.begin() && *std::prev(last) == Level::EMPTY) --last;
+    while (last != layout.begin() && *std::prev(last) == Level::BUBBLE_NULL) --last;
     const auto rows = (last - layout.begin() + BUBBLE_MAX_COL - 1) / BUBBLE_MAX_COL;
     return static_cast<int>(HEAD_ROOM + static_cast<double>(rows) * ONE_ROW_HEIGHT) / SHRINK;
 }

@@ -41,7 +41,7 @@ struct SeenBoss {
 
 /// A shot in the launcher: a colour, or an item.
 struct Ball {
-    BubbleTypeCode color = Level::EMPTY;
+    BubbleTypeCode color = Level::BUBBLE_NULL;
     std::optional<ItemType> item{};
 
     bool operator==(const Ball&) const = default;

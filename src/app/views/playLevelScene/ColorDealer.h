@@ -19,7 +19,7 @@ public:
 private:
     static constexpr int MAX_SAME_COLOR = 3;
 
-    BubbleTypeCode last = Level::EMPTY;
+    BubbleTypeCode last = Level::BUBBLE_NULL;
     int runLength = 0;
 };
 
