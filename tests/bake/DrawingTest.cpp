@@ -37,6 +37,7 @@ TEST_F(DrawingTest, ListsGoInStepAndLinesMultiply) {
                                "<?bake name='{{c}}_{{f}}'?><?each c='a|b' ink='#111|#222'?>"
                                "<?each f='1..2'?><?let half='f / 2' t='half + 1'?>");
     std::vector<std::string> names;
+    names.reserve(pictures.size());
     for (const Picture& picture : pictures) names.push_back(picture.name);
     EXPECT_THAT(names, testing::ElementsAre("a_1", "a_2", "b_1", "b_2"));
     EXPECT_THAT(pictures[2].svg, HasSubstr(R"(<g fill="#222" x="1.5">)"));

@@ -90,7 +90,7 @@ private:
 LoopbackServer::LoopbackServer(Responder responder, Security security)
     : listener(std::make_unique<Listener>(std::move(responder), security)) {}
 
-LoopbackServer::LoopbackServer(ServerReply reply, Security security)
+LoopbackServer::LoopbackServer(const ServerReply& reply, Security security)
     : LoopbackServer([reply](const ServedRequest&) { return reply; }, security) {}
 
 LoopbackServer::~LoopbackServer() = default;

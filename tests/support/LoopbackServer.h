@@ -34,7 +34,7 @@ public:
     explicit LoopbackServer(Responder responder, Security security = Security::None);
 
     /// Gives every request the same reply.
-    explicit LoopbackServer(ServerReply reply = {}, Security security = Security::None);
+    explicit LoopbackServer(const ServerReply& reply = {}, Security security = Security::None);
     ~LoopbackServer();
 
     /// The base address, with no slash at its end.

@@ -72,6 +72,7 @@ void BubbleBoardEndlessBoss::afterStartBoss() {
 // ---- Until the fight the board is one that hangs, and the boss is out of play
 
 std::optional<double> BubbleBoardEndlessBoss::getTopPosition() const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): before the fight, the frame's rule is passed over.
     return isOnBoss() ? Fight::getTopPosition() : BubbleBoard::getTopPosition();
 }
 
@@ -111,6 +112,7 @@ void BubbleBoardEndlessBoss::triggerEveryTurnEffect() {
 }
 
 void BubbleBoardEndlessBoss::uniqueUpdate() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): before the fight, the frame's rule is passed over.
     isOnBoss() ? Fight::uniqueUpdate() : BubbleBoard::uniqueUpdate();
 }
 

@@ -14,7 +14,7 @@ constexpr double RADIUS = 25;
 constexpr int SHOTS_TO_FILL = 3;
 
 /// One turn around `whirlpool`, shrinking into its eye. The shot is lost if the whirlpool goes first.
-Action orbit(Handle<Node> whirlpool, double startAngle, double seconds) {
+Action orbit(const Handle<Node>& whirlpool, double startAngle, double seconds) {
     return tween(seconds, [=](Node& shot, double progress) {
         if (!whirlpool) return shot.remove();
         const double angle = startAngle + 2 * std::numbers::pi * progress;

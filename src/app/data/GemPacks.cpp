@@ -1,5 +1,7 @@
 #include "app/data/GemPacks.h"
 
+#include <fmt/core.h>
+
 #include "BuildSettings.h"
 
 namespace hexwick {
@@ -10,7 +12,8 @@ constexpr std::array ZarvoProdictIds{"1206", "1207", "1208", "1210", "1211",
 
 std::vector<std::string> idsByAmount(const std::string& before, const std::string& after) {
     std::vector<std::string> ids;
-    for (const int amount : AmountTable) ids.push_back(before + std::to_string(amount) + after);
+    ids.reserve(AmountTable.size());
+    for (const int amount : AmountTable) ids.push_back(fmt::format("{}{}{}", before, amount, after));
     return ids;
 }
 

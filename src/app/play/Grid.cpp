@@ -6,11 +6,11 @@
 namespace hexwick {
 
 Grid::Grid(int rows, int maxCol, Vec2 origin)
-    : cells(static_cast<std::size_t>(rows * maxCol)), maxCol(maxCol), origin(origin) {}
+    : cells(static_cast<std::size_t>(rows) * maxCol), maxCol(maxCol), origin(origin) {}
 
 bool Grid::contains(RowCol cell) const {
     return cell.row >= 1 && cell.col >= 1 && cell.col <= getRowWidth(cell.row) &&
-           static_cast<std::size_t>(cell.row * maxCol) <= cells.size();
+           static_cast<std::size_t>(cell.row) * maxCol <= cells.size();
 }
 
 std::size_t Grid::indexOf(RowCol cell) const {
@@ -32,7 +32,7 @@ RowCol Grid::getCellAt(Vec2 center) const {
 }
 
 void Grid::insertRowsOnTop(int rows) {
-    cells.insert(cells.begin(), static_cast<std::size_t>(rows * maxCol), {});
+    cells.insert(cells.begin(), static_cast<std::size_t>(rows) * maxCol, {});
     origin.y += rows * ONE_ROW_HEIGHT;
 }
 

@@ -68,7 +68,7 @@ public:
     RowCol getCellAt(Vec2 center) const;
 
     /// Appends empty rows, or lets the lowest ones go.
-    void setRowCount(int rows) { cells.resize(static_cast<std::size_t>(rows * maxCol)); }
+    void setRowCount(int rows) { cells.resize(static_cast<std::size_t>(rows) * maxCol); }
     void addNewRow() { setRowCount(getRowCount() + 1); }
     /// Puts an even number of empty rows above the first. Every cell keeps its centre under its new number.
     void insertRowsOnTop(int rows);

@@ -15,7 +15,7 @@ namespace {
 /// The job of each frame, by name.
 using Frames = std::map<std::string, Job>;
 
-Job atlasJob(const std::string& atlas, Frames frames) {
+Job atlasJob(const std::string& atlas, Frames&& frames) {
     Job job{.source = atlas, .outputs = {atlas, Path(atlas).replace_extension(".png").string()}};
     std::vector<std::string> names;
     std::string contents;

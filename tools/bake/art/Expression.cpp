@@ -115,7 +115,7 @@ private:
     }
 
     Value quotedText() {
-        const Value text(take(std::min(rest.find('\''), rest.size())));
+        Value text(take(std::min(rest.find('\''), rest.size())));
         expect("'");
         return text;
     }

@@ -49,6 +49,7 @@ private:
 Signal echoesOf(Signal signal, double seconds, std::size_t spread) {
     for (std::size_t delay : DIFFUSER_DELAYS) diffuse(signal, delay + spread);
     std::vector<Wall> walls;
+    walls.reserve(WALL_DELAYS.size());
     for (std::size_t delay : WALL_DELAYS) walls.emplace_back(delay + spread, seconds);
     Filter rumble(RUMBLE_HERTZ);
     std::array<double, WALL_DELAYS.size()> heard{};

@@ -110,7 +110,9 @@ void drawSoundSheet(const std::vector<std::string>& soundPaths, const std::strin
     cairo_paint(pen);
     for (int i = 0; i < count; ++i) {
         cairo_identity_matrix(pen);
-        cairo_translate(pen, i % columns * cellWidth + GAP / 2, i / columns * CELL_HEIGHT);
+        const int left = i % columns * cellWidth + GAP / 2;
+        const int top = i / columns * CELL_HEIGHT;
+        cairo_translate(pen, left, top);
         drawCell(pen, soundPaths[i], cellWidth - GAP);
     }
     writeFile(picturePath, canvas.toImage().toPng());

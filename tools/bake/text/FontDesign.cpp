@@ -18,7 +18,7 @@ std::u32string fromUtf8(const std::string& text) {
     if (!g_utf8_validate(text.c_str(), -1, nullptr)) throw BakeError("a text is not UTF-8");
     std::u32string characters;
     for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
-        characters += g_utf8_get_char(next);
+        characters += static_cast<char32_t>(g_utf8_get_char(next));
     }
     return characters;
 }
