@@ -19,8 +19,9 @@ constexpr int SCENES_TO_LEVEL = 3;
 
 /// The whole environment of a child: no display, no sound card, and a saved game of its own.
 std::vector<std::string> listSettings() {
+    const std::string folder = DATA_PATH;
     return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "HEXWICK_SCREEN=480x800",
-            "XDG_DATA_HOME=" DATA_PATH, "XDG_CACHE_HOME=" DATA_PATH};
+            "XDG_DATA_HOME=" + folder, "XDG_CACHE_HOME=" + folder};
 }
 
 Child runToFirstFrame(const char* program) {

@@ -23,6 +23,7 @@ void check(int error, const std::string& task) {
 
 Child::Child(std::string path, std::vector<std::string> settings) : program(std::move(path)) {
     std::vector<char*> environment;
+    environment.reserve(settings.size() + 1);
     for (std::string& setting : settings) environment.push_back(setting.data());
     environment.push_back(nullptr);
     char* const arguments[] = {program.data(), nullptr};

@@ -18,6 +18,7 @@ Camera::Camera(const Engine& subject, double pixelsPerPoint)
     : Camera(subject, scaled(subject.device().screen, pixelsPerPoint)) {}
 
 Camera::Camera(const Engine& subject, Size pixels) : subject(subject) {
+    // NOLINTNEXTLINE(modernize-make-unique): that would move the Video, which can't be moved.
     video.reset(new Video(Video::offscreen()));
     renderer = std::make_unique<Renderer>(video->openWindow("", pixels, 0), 0);
 }
