@@ -14,6 +14,7 @@ EndlessTopScoreBarTime::EndlessTopScoreBarTime(Callback onPause)
           add<MyString>({.at = fromTop(70, 45)}, MyString::Style::NumScore, MyString::Align::Center, "0")),
       levelNumLabel(
           add<MyString>({.at = fromTop(90, 18)}, MyString::Style::NumLevel, MyString::Align::Left, "0")) {
+    addWell("rush", 70);
     add<Sprite>({.at = fromTop(45, 18)}, getWordFrame("#num_level_level"));
 }
 

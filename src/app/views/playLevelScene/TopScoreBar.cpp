@@ -18,6 +18,8 @@ TopScoreBar::TopScoreBar(Callback onPause, const LevelDataTable& record)
       starProgressBar(add<StarProgressBar>({.at = fromTop(134, 15)}, starTable)),
       scoreLabel(
           add<MyString>({.at = fromTop(362, 30)}, MyString::Style::NumScore, MyString::Align::Center)) {
+    addWell("goal", 79);
+    addWell("score", 363);
     const int goal = static_cast<int>(Level::getLevelTypeNumber(record.levelType));
     add<Sprite>({.at = getGoalIconPosition()}, "target_normal_" + std::to_string(goal) + ".png");
     updateTarget(0);
