@@ -17,9 +17,11 @@ TEST(Environment, TheFirstLocaleThatIsSetChoosesTheLanguage) {
     EXPECT_EQ(deviceWith({{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", "de_DE"}}).language, "en");
 }
 
-TEST(Environment, TheScreenIsAlways480PointsWide) {
-    const std::pair<const char*, int> heights[] = {
-        {"", 800}, {"480x854", 854}, {"1080x1920", 853}, {"1920x1080", 640}};
+// The levels were made for 800 points and taller, so a squatter window shows 800 points between bars.
+TEST(Environment, TheScreenIs480PointsWideAndFrom800To1152High) {
+    const std::pair<const char*, int> heights[] = {{"", 800},          {"480x854", 854},  {"1080x1920", 853},
+                                                   {"480x799", 800},   {"480x640", 800},  {"1920x1080", 800},
+                                                   {"480x1300", 1152}, {"480x1151", 1151}};
     for (const auto& [setting, height] : heights) {
         EXPECT_EQ(deviceWith({{"HEXWICK_SCREEN", setting}}).screen, Size(480, height)) << setting;
     }

@@ -29,14 +29,6 @@ int getLastRow(const BubbleBoard& board) {
     return cells[cells.getLength() - 1].row;
 }
 
-/// Lets every bubble from `row` down fall, as a turn might.
-void cutFrom(Play& play, int row) {
-    const Grid& grid = play.board().getGameBoard();
-    for (const RowCol cell : grid.list({row, grid.getRowCount(), 1, grid.getMaxCol()}, Cells::Occupied))
-        play.board().addToMyDropTable(cell, DOWN);
-    play.board().updateState();
-}
-
 void expectLastRowInPlace(const BubbleBoard& board) {
     EXPECT_NEAR(board.getScreenPosition({getLastRow(board), 1}).y,
                 Frame::getHome({INITIAL_ROW, 1}, screenSize().height).y, 0.01);
@@ -186,12 +178,24 @@ TEST(BossRush, NoShotInTheFieldSticksOutOfTheScreenOrCountsForASpell) {
     EXPECT_EQ(play.countPlayed(AudioSoundName::bigBossSkill), 0);
 }
 
-TEST(BossRush, NoBossEverTouchesAnEdgeLine) {
+/// How far from the middle of the frame the outer ring of the lair lies.
+double getReach(const Layout& lair) {
     const Grid frame = Frame::makeGrid();
+    double reach = 0;
+    for (const RowCol cell : frame.list(Cells::Any)) {
+        const RowCol source = Frame::toLayoutCell(cell, GeneratedBossLevel::BOSS_CENTER);
+        if (lair.at(source.row, source.col) != Level::BUBBLE_NULL)
+            reach = std::max(reach, distance({}, frame.getCenter(cell)));
+    }
+    return reach;
+}
+
+// Whichever way a fight turns, its rings come no nearer to a line than their reach.
+TEST(BossRush, NoBossNorItsRingsEverTouchAnEdgeLine) {
     for (int index = 1; const BossDataRow* row = BossData::getEndlessBossTable(index); ++index) {
-        const bool isHexagon = BossData::isHexgonBoss(row->BossTable[0].BossType);
-        const double reach = distance({}, frame.getCenter(isHexagon ? RowCol{11, 12} : RowCol{13, 11}));
-        for (const double height : {720, 1067}) {
+        Random random;
+        const double reach = getReach(generateBossLevel(1, *row, random).lair);
+        for (const double height : {MIN_SCREEN_HEIGHT, MAX_SCREEN_HEIGHT}) {
             FrameMotion motion(row->RotateTable, row->MoveTable);
             Vec2 place = Frame::getHome({5, 6}, height);
             for (int step = 0; step < 60 * 60; ++step) {

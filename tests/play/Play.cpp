@@ -54,6 +54,13 @@ Piece& Play::touch(std::unique_ptr<Piece> made, RowCol cell) {
     return shot;
 }
 
+void cutFrom(Play& play, int row) {
+    const Grid& grid = play.board().getGameBoard();
+    for (const RowCol cell : grid.list({row, grid.getRowCount(), 1, grid.getMaxCol()}, Cells::Occupied))
+        play.board().addToMyDropTable(cell, DOWN);
+    play.board().updateState();
+}
+
 std::string Play::rows() const {
     const Grid& grid = board().getGameBoard();
     std::string text;

@@ -63,6 +63,7 @@ class Play : public TestGame {
 public:
     /// With no board yet.
     Play() = default;
+    explicit Play(const sim::GameOptions& options) : TestGame(options) {}
     /// Rows are separated by ';', and '.' is an empty cell.
     explicit Play(std::string layout, LevelType type = LevelType::CleanTop, int level = 1);
 
@@ -86,5 +87,8 @@ public:
 
     NotingScene& scene = show(std::make_unique<NotingScene>());
 };
+
+/// Lets every bubble from `row` down fall, as a turn might.
+void cutFrom(Play& play, int row);
 
 }  // namespace hexwick

@@ -52,7 +52,7 @@ TEST(CardFrame, TheBackKeyDuringAnEntryNeverLeavesTheScreenBlocked) {
 }
 
 TEST(CardFrame, ARestingCardTakesTheCornersOfEveryScreen) {
-    for (const double height : {720, 800, 1067}) {
+    for (const double height : {800, 1067, 1152}) {
         CardGame game({.screenHeight = height});
         game.scene.rateMePopUpStart();
         game.settle();

@@ -110,7 +110,7 @@ TEST_P(TutorialOnScreen, FollowingTheFingerShootsTheNewItem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, TutorialOnScreen, testing::Values(720, 800, 1067),
+INSTANTIATE_TEST_SUITE_P(Heights, TutorialOnScreen, testing::Values(800, 1067, 1152),
                          testing::PrintToStringParamName());
 
 }  // namespace

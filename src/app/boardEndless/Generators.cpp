@@ -93,11 +93,15 @@ Layout generateLair(int bossType, const CellRateTable& rates, Colors colors, Ran
 
 GeneratedBossLevel generateBossLevel(int level, Random& random) {
     const EndlessBossLevel& row = EndlessData::getEndlessBossTable(level);
-    const BossDataRow* fight = BossData::getEndlessBossTable(random.pick(row.BossIndex));
+    return generateBossLevel(level, *BossData::getEndlessBossTable(random.pick(row.BossIndex)), random);
+}
+
+GeneratedBossLevel generateBossLevel(int level, const BossDataRow& fight, Random& random) {
+    const EndlessBossLevel& row = EndlessData::getEndlessBossTable(level);
     const std::vector<BubbleTypeCode> colors = drawColors(row.BubbleType, random);
-    return {.fight = fight,
+    return {.fight = &fight,
             .colors = colors,
-            .lair = generateLair(fight->BossTable[0].BossType, row.BossRateTable, colors, random),
+            .lair = generateLair(fight.BossTable[0].BossType, row.BossRateTable, colors, random),
             .field = generateField(row, colors, random),
             .fieldRows = row.Row + 1};
 }

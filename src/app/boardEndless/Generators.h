@@ -30,6 +30,8 @@ struct GeneratedDuoLevel {
 };
 
 GeneratedBossLevel generateBossLevel(int level, Random& random);
+/// With `fight` in place of one drawn from those of the level.
+GeneratedBossLevel generateBossLevel(int level, const BossDataRow& fight, Random& random);
 GeneratedDuoLevel generateDuoLevel(int level, LevelData& wheels, Random& random);
 
 /// The rows of one stage of the time rush. The last is full, so that the stage below can hang from it.

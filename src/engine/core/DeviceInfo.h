@@ -7,9 +7,13 @@
 
 namespace hexwick {
 
-/// The screen is always this many points wide; its height follows its shape.
+/// The screen is always this many points wide; its height follows its shape, between the design's height,
+/// for which the levels were made, and the tallest phones'. A window of another shape shows the nearest
+/// of these between bars.
 inline constexpr double SCREEN_WIDTH = 480;
 inline constexpr double DESIGN_HEIGHT = 800;
+inline constexpr double MIN_SCREEN_HEIGHT = DESIGN_HEIGHT;
+inline constexpr double MAX_SCREEN_HEIGHT = 1152;
 
 struct DeviceInfo {
     std::string platform = "linux";  ///< Or "android" or "wp8".

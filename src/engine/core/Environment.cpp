@@ -15,9 +15,6 @@ namespace {
 
 constexpr int MIN_WINDOW_SIDE = 120;
 constexpr int MAX_WINDOW_SIDE = 8192;
-/// Height over width. The layouts hold from a tablet's 4:3 to the tallest phones.
-constexpr double MIN_TALLNESS = 4.0 / 3;
-constexpr double MAX_TALLNESS = 2.4;
 
 constexpr const char* ID_FILE = "device-id";
 constexpr std::size_t ID_LENGTH = 32;
@@ -37,12 +34,6 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     const auto height = parseSide(text.substr(cross + 1));
     if (!width || !height) return std::nullopt;
     return Size{*width, *height};
-}
-
-/// A window of a shape that no phone has gets the nearest shape that one has, between bars.
-Size screenFor(Size window) {
-    const double tallness = std::clamp(window.height / window.width, MIN_TALLNESS, MAX_TALLNESS);
-    return {SCREEN_WIDTH, std::round(SCREEN_WIDTH * tallness)};
 }
 
 bool isDeviceId(std::string_view text) {
@@ -69,6 +60,14 @@ std::string lastingDeviceId(Storage& storage) {
 }
 
 }  // namespace
+
+// The game was made for screens from the design's height up, so a window squatter than that shows the design
+// between bars at its sides.
+Size screenFor(Size window) {
+    const double height =
+        std::clamp(SCREEN_WIDTH * window.height / window.width, MIN_SCREEN_HEIGHT, MAX_SCREEN_HEIGHT);
+    return {SCREEN_WIDTH, std::round(height)};
+}
 
 Environment Environment::ofProcess() {
     Variables variables;

@@ -20,6 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The screen, in points, that a window of this size shows.
+Size screenFor(Size window);
+
 class Environment {
 public:
     using Variables = std::map<std::string, std::string, std::less<>>;

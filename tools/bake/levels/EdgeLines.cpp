@@ -6,8 +6,6 @@
 namespace hexwick::bake::levels {
 namespace {
 
-constexpr double SCREEN_HEIGHT = 800;
-
 /// A bubble that circles the pivot comes nearest to each line straight above, below or beside it.
 std::vector<Vec2> listExtremes(Vec2 offset, bool isTurning) {
     if (!isTurning) return {offset};
@@ -15,14 +13,20 @@ std::vector<Vec2> listExtremes(Vec2 offset, bool isTurning) {
     return {{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}};
 }
 
-void checkPose(const Grid& grid, RowCol pivot, Vec2 shift, bool isTurning) {
-    const Vec2 position = Frame::getHome(pivot, SCREEN_HEIGHT) + shift;
+void checkPoseOn(double screenHeight, const Grid& grid, RowCol pivot, Vec2 shift, bool isTurning) {
+    const Vec2 position = Frame::getHome(pivot, screenHeight) + shift;
     for (const RowCol cell : grid.list(Cells::Occupied)) {
         for (const Vec2 offset : listExtremes(grid.getCenter(cell) - grid.getCenter(pivot), isTurning)) {
-            if (Frame::checkHitWall(position + offset, SCREEN_HEIGHT))
+            if (Frame::checkHitWall(position + offset, screenHeight))
                 refuseCell(cell, "touches an edge line");
         }
     }
+}
+
+/// A board hangs as far below the top of a short screen as of a tall one, but the bottom line stays put.
+void checkPose(const Grid& grid, RowCol pivot, Vec2 shift, bool isTurning) {
+    for (const double height : {MIN_SCREEN_HEIGHT, MAX_SCREEN_HEIGHT})
+        checkPoseOn(height, grid, pivot, shift, isTurning);
 }
 
 }  // namespace

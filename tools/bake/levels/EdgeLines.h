@@ -1,5 +1,5 @@
 // Wheels and big bosses float free, and whatever they carry to an edge line bursts. These checks throw for a
-// layout that would lose a bubble that way on a screen of the design height.
+// layout that would lose a bubble that way on any screen that the game accepts.
 #pragma once
 
 #include "app/data/BossData.h"

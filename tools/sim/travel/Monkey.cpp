@@ -16,7 +16,7 @@ constexpr double SECONDS_TO_REACH_THE_TITLE = 180;
 GameOptions makeSavedGame(std::uint64_t seed, Random& random) {
     Traveller game({.platform = random.pick(std::array{Platform::Generic, Platform::Android, Platform::WP8}),
                     .language = random.pick(std::array{"en", "cn"}),
-                    .screenHeight = random.pick(std::array{720.0, 800.0, 854.0, 1067.0}),
+                    .screenHeight = random.pick(std::array{800.0, 854.0, 1067.0, 1152.0}),
                     .seed = seed});
     skipToLevel(random.between(1, random.pick(std::array{5, 30, 105, LEVEL_MAX + 1})));
     playerData().addDiamond(random.pick(std::array{0, 3, 500}));
