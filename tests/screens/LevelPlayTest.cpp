@@ -69,6 +69,24 @@ TEST(LevelPlay, AMonsterStruckByTheLastShotsLaneStillWins) {
     EXPECT_TRUE(game.scene.find<WinPopUp>());
 }
 
+// The field lies empty while the offer waits, which is no time for anything to be stuck in it.
+TEST(DropField, AfterAContinueWhatStillFallsReachesTheBuckets) {
+    LevelGame game(makeLevel(PLANKS, 2));
+    playerData().addDiamond(2);
+    for (const double x : {100, 380}) game.shootAt({x, 600});
+    Node& offer = game.waitFor<SaveMePopUp>();
+    game.runFor(4);
+    game.click(getActionButton(offer));
+    for (int shot = 1; shot < 5; ++shot) game.shootAt({60 + 60 * shot, 600});
+
+    // The last of the five more shots goes while a bubble falls from the top of the screen.
+    game.scene.physicalWorldNode->launch(Bubble::make('h'), {240, 800}, {});
+    const int before = game.scene.score->getTally().currentScore;
+    game.shootAt(UP);
+    game.waitFor<SaveMePopUp>();
+    EXPECT_GE(game.scene.score->getTally().currentScore - before, 100);
+}
+
 TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
     LevelGame game(makeLevel(PLANKS, 9));
     PhysicalWorldNode& field = *game.scene.physicalWorldNode;

@@ -80,8 +80,10 @@ void PhysicalWorldNode::onFrameUpdate(double dt) {
         if (bubbleTable[i].bubble) checkBubbleCollision(bubbleTable[i]);
     }
     std::erase_if(bubbleTable, [](const Falling& falling) { return !falling.bubble; });
-    if (scene.score->isBubbleUsedUp())
-        noBubbleTimeCount = bubbleTable.size() == before ? noBubbleTimeCount + dt : 0;
+    // Only a field that holds bubbles can be stuck. The empty one under the save-me offer must not carry
+    // its wait over to the bubbles that the continue brings.
+    const bool isStill = !bubbleTable.empty() && bubbleTable.size() == before;
+    if (scene.score->isBubbleUsedUp()) noBubbleTimeCount = isStill ? noBubbleTimeCount + dt : 0;
     scene.checkGameWin(dt);
 }
 
