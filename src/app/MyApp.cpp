@@ -65,11 +65,17 @@ void MyApp::loadResources() {
 }
 
 void MyApp::checkTime() {
-    HeartClock::catchUp(player, platform.clock().now());
+    heartTickTime = platform.clock().now();
+    HeartClock::catchUp(player, heartTickTime);
 }
 
+// The timer runs on game time, which a stalled frame loses, so each tick counts what the wall clock says
+// has passed since the last tick or catch-up.
 void MyApp::startHeartTick() {
-    const auto tick = [this] { HeartClock::tick(player, HEART_TICK_TIME, platform.clock().now()); };
+    const auto tick = [this] {
+        const std::int64_t now = platform.clock().now();
+        HeartClock::tick(player, static_cast<double>(now - std::exchange(heartTickTime, now)), now);
+    };
     platform.timers().run(repeatForever(sequence(wait(HEART_TICK_TIME), call(tick))));
 }
 

@@ -3,6 +3,7 @@
 // heart clock and answers the life-cycle notices.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,7 +106,8 @@ private:
     std::shared_ptr<const Atlas> uiAtlas;
     std::shared_ptr<const Atlas> buttonAtlas;
     std::unique_ptr<Host> host;
-    bool isRate = false;  ///< The player has been sent to the rating page and is owed the reward.
+    bool isRate = false;             ///< The player has been sent to the rating page and is owed the reward.
+    std::int64_t heartTickTime = 0;  ///< The wall clock when the heart clock last counted.
 };
 
 }  // namespace hexwick

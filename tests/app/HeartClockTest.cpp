@@ -1,4 +1,5 @@
 #include "app/data/HeartClock.h"
+#include "engine/core/Pacer.h"
 #include "support/game/TestGame.h"
 
 namespace hexwick {
@@ -56,6 +57,19 @@ TEST(HeartClock, TicksAHeartOnceItsCountIsPastThePeriod) {
     EXPECT_EQ(playerData().getHeart(), 4);
     EXPECT_EQ(playerData().getHeartCountTime(), 1);
     EXPECT_EQ(playerData().getOSTime(), game.getClock().now());
+}
+
+// A frame that stalls for less than a background makes up only a few steps, but the whole time counts.
+TEST(HeartClock, TicksByTheWallClockThroughStalledFrames) {
+    TestGame game;
+    spendHearts(game, 1);
+    const std::int64_t start = game.getClock().now();
+    for (int stall = 0; stall < 8; ++stall) {
+        game.getClock().advance(2);
+        game.step(Pacer::MAX_STEPS);
+        game.runFor(1);
+    }
+    EXPECT_NEAR(playerData().getHeartCountTime(), static_cast<double>(game.getClock().now() - start), 1);
 }
 
 }  // namespace
