@@ -1,6 +1,7 @@
 // A level from its first shot to its result, through the real launcher, drop field and end check.
 #include "LevelFixture.h"
 #include "app/bubbles/Bubble.h"
+#include "app/string/CustomLabel.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
 #include "app/views/playLevelScene/ItemBoard.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
@@ -18,19 +19,35 @@ int countShots(const LevelGame& game) {
     return game.scene.score->getTally().useBubble;
 }
 
+// Also a budget smaller than the launcher's slots, which it then does not fill.
 TEST(LevelPlay, TheBudgetIsExactlyTheShotsThatCanBeFired) {
     const struct {
         BoosterTable boosters;
-        int shots;
-    } cases[] = {{{}, 4}, {{Goods::SANQIU}, 4}, {{Goods::JIAWU}, 9}};
-    for (const auto& [boosters, shots] : cases) {
-        LevelGame game(makeLevel(PLANKS, 4), boosters);
+        int budget, shots;
+    } cases[] = {{{}, 1, 1},
+                 {{}, 2, 2},
+                 {{}, 3, 3},
+                 {{}, 4, 4},
+                 {{Goods::SANQIU}, 1, 1},
+                 {{Goods::SANQIU}, 2, 2},
+                 {{Goods::SANQIU}, 3, 3},
+                 {{Goods::SANQIU}, 4, 4},
+                 {{Goods::JIAWU}, 4, 9}};
+    for (const auto& [boosters, budget, shots] : cases) {
+        LevelGame game(makeLevel(PLANKS, budget), boosters);
+        const CustomLabel& count = *findAll<CustomLabel>(game.launcher()).at(0);
+        std::vector<int> shown;
         ASSERT_TRUE(game.runUntil([&] {
+            shown.push_back(std::stoi(count.getText()));
             game.tap(Vec2{100 + 30 * countShots(game), 600});
             return game.scene.getTopPopUp() != nullptr;
         }));
-        EXPECT_EQ(countShots(game), shots);
-        EXPECT_TRUE(game.scene.find<SaveMePopUp>());
+        const std::string what = std::to_string(budget) + " for " +
+                                 std::to_string(game.scene.gameConfig.shootBubbleNumber) + " slots";
+        EXPECT_EQ(countShots(game), shots) << what;
+        EXPECT_EQ(std::ranges::max(shown), shots) << what;
+        EXPECT_EQ(std::ranges::min(shown), 0) << what;
+        EXPECT_TRUE(game.scene.find<SaveMePopUp>()) << what;
     }
 }
 

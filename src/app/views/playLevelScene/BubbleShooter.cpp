@@ -37,10 +37,12 @@ void BubbleShooter::initial(int num, bool isStart) {
     });
 }
 
+// A budget smaller than the slots fills only as many, so that no more is shot than it holds.
 void BubbleShooter::load(bool isStart) {
     setUpSlots(maxShootBubble);
-    for (int slot = 0; slot < maxShootBubble; ++slot) setBubble(newRandomBubble(), slot);
-    scene.score->changeBubbleAmount(-maxShootBubble);
+    const int count = std::clamp(scene.score->getBubbleAmount(), 0, maxShootBubble);
+    for (int slot = 0; slot < count; ++slot) setBubble(newRandomBubble(), slot);
+    scene.score->changeBubbleAmount(-count);
     if (isStart && scene.checkLessons()) {
         after(CARD_WAIT_TIME, [this] { scene.setAllTouchEnabled(true); });
     } else {
