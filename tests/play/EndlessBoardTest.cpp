@@ -167,15 +167,30 @@ TEST(BossRush, GoesFromItsFieldToItsFight) {
     EXPECT_EQ(play.target(), 1);
 }
 
-TEST(BossRush, NoShotInTheFieldSticksOutOfTheScreenOrCountsForASpell) {
+/// Its field is one column of eleven rows, down to row 31.
+GeneratedBossLevel drawNarrowBossLevel() {
     GeneratedBossLevel level = drawBossLevel();
     level.field = Layout("hN;hN;hN;hN;hN;hN;hN;hN;hN;hN;j");
     level.fieldRows = 11;
-    BossRush play(level);
+    return level;
+}
+
+TEST(BossRush, NoShotInTheFieldSticksOutOfTheScreenOrCountsForASpell) {
+    BossRush play(drawNarrowBossLevel());
     const Vec2 atTheWall{BUBBLE_LENGTH, play.board().getScreenPosition({32, 6}).y};
     EXPECT_EQ(play.board().getPutPosition(atTheWall, {31, 6}), (RowCol{32, 6}));
     for (int turn = 0; turn < 8; ++turn) play.land(turn % 2 == 0 ? 'k' : 'm', {31, 7 + turn});
     EXPECT_EQ(play.countPlayed(AudioSoundName::bigBossSkill), 0);
+}
+
+// While a Magic Bubble or a rescue holds the scrolling, the field's last row stays where it was.
+TEST(BossRush, AShotHitsWhatHasLandedBelowTheFieldsLastRow) {
+    BossRush play(drawNarrowBossLevel());
+    play.board().setFlag(BoardFlag::MOVEDOWNLOCK, true);
+    play.land('i', {32, 6});
+    play.land('k', {33, 6});
+    const RowCol lowest{33, 6};
+    EXPECT_EQ(play.board().detectOnHit(play.board().getScreenPosition(lowest)), lowest);
 }
 
 /// How far from the middle of the frame the outer ring of the lair lies.

@@ -84,8 +84,11 @@ std::optional<CellBox> BubbleBoardEndlessBoss::getFrameBox() const {
     return isOnBoss() ? Fight::getFrameBox() : std::nullopt;
 }
 
+// Like the boards that hang, the field tests every row: while scrolling is locked, bubbles land below
+// the last row that it knows of.
 bool BubbleBoardEndlessBoss::detectOnBoard(ProbeBand band) const {
-    return isOnBoss() ? Fight::detectOnBoard(band) : band.row <= currentLastRow;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): before the fight, the frame's rule is passed over.
+    return isOnBoss() ? Fight::detectOnBoard(band) : BubbleBoard::detectOnBoard(band);
 }
 
 // The grid is wider than the screen, and in the field no edge line would pop a shot that stuck out there.
