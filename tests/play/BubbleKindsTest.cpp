@@ -296,6 +296,21 @@ TEST(MagicBubble, SweepsItsColourCounterClockwiseAroundTheTouchedCell) {
     EXPECT_EQ(play.scene.combo, 1);
 }
 
+// Burst by another shot as it shakes: the beam's last target is done then, and a newcomer in its cell stays.
+TEST(MagicBubble, ATargetThatLeavesAsItShakesIsDoneAtOnce) {
+    Play play{"jjjjj;jjhjj;jjjhj"};
+    play.touch(Item::make(ItemType::TONGSE), {2, 3});
+    const Grid& grid = play.board().getGameBoard();
+    const RowCol last{3, 4};
+    ASSERT_TRUE(play.runUntil([&] { return grid[last].bubble->getPosition() != grid.getCenter(last); }));
+    play.board().removeBubble(last, RemoveQueue::Scored);
+    play.put('k', last);
+    play.runFor(0.25);
+    EXPECT_EQ(play.scene.combo, 1);
+    play.settle();
+    EXPECT_EQ(play.rows(), "jjjjj;jj.jj;jjjkj");
+}
+
 TEST(MagicBubble, OnlyPopsOnIceAndEndsQuietlyWhenItsBoardGoes) {
     Play play{"Hhh"};
     play.touch(Item::make(ItemType::TONGSE), {1, 1});

@@ -1,5 +1,6 @@
 #include "app/items/ItemTongSe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/model/AnimationFrame.h"
@@ -86,6 +87,7 @@ void ItemTongSe::onFrameUpdate(double dt) {
     if (!beam && !startFlag) return;
     if (beam) beam->setPosition(board->getBatch().convertToWorldSpace(origin));
     if (beam && startFlag) sweep(dt);
+    countDeparted();
     if (unfinished == 0 && !std::exchange(removeFlag, true))
         whileBoardLasts(PAUSE, [this] { removeSelfAnimation(); });
 }
@@ -121,20 +123,42 @@ Piece* ItemTongSe::findBubble(Vec2 target) const {
     return grid.isOccupied(cell) ? grid[cell].bubble.get() : nullptr;
 }
 
+/// The bubble that the beam found at this target, if it is still there.
+Piece* ItemTongSe::findReached(Vec2 target) {
+    countDeparted();
+    const auto reached = std::ranges::find(reachedTable, target, &Reached::target);
+    return reached == reachedTable.end() ? nullptr : reached->bubble.get();
+}
+
+/// A target whose bubble has left its cell, burst or dropped by something else, is done at that moment.
+void ItemTongSe::countDeparted() {
+    unfinished -= static_cast<int>(std::erase_if(reachedTable, [this](const Reached& reached) {
+        if (findBubble(reached.target) == reached.bubble.get()) return false;
+        if (reached.bubble) reached.bubble->stopDouDongAnimation();
+        return true;
+    }));
+}
+
 void ItemTongSe::removeAnimation(Vec2 target) {
-    const Handle<Piece> bubble = findBubble(target);
+    Piece* bubble = findBubble(target);
     if (!bubble) return removeTarget(target);
     bubble->onDouDongAnimation(0.1);
-    whileBoardLasts(DELAY_TIME, [this, target, bubble] {
-        if (bubble) bubble->stopDouDongAnimation();
-        explode(target);
-    });
+    reachedTable.push_back({target, *bubble});
+    whileBoardLasts(DELAY_TIME, [this, target] { explode(target); });
 }
 
 void ItemTongSe::explode(Vec2 target) {
-    if (!findBubble(target)) return removeTarget(target);
+    Piece* bubble = findReached(target);
+    if (!bubble) return;
+    bubble->stopDouDongAnimation();
     playOnBoard("animation_baozha", EXPLOSION_FRAMES, target);
-    whileBoardLasts(EXPLOSION_FRAMES * ANIMATION_TIME, [this, target] { removeTarget(target); });
+    whileBoardLasts(EXPLOSION_FRAMES * ANIMATION_TIME, [this, target] { removeReached(target); });
+}
+
+void ItemTongSe::removeReached(Vec2 target) {
+    if (!findReached(target)) return;
+    std::erase_if(reachedTable, [target](const Reached& reached) { return reached.target == target; });
+    removeTarget(target);
 }
 
 void ItemTongSe::removeTarget(Vec2 target) {

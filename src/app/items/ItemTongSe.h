@@ -17,9 +17,17 @@ public:
     bool onMoveBoard(PlayScene& touched, RowCol hit) override;
 
 private:
+    /// A target that the beam has passed, until it goes.
+    struct Reached {
+        Vec2 target;
+        Handle<Piece> bubble;  ///< The one that the beam found there. No other is exploded.
+    };
+
     /// A delayed call that ends with the board, which a rush may take away at any moment.
     void whileBoardLasts(double delay, Callback step);
     Piece* findBubble(Vec2 target) const;
+    Piece* findReached(Vec2 target);
+    void countDeparted();
     void findTargets(BubbleTypeCode value);
     Sprite& playOnBoard(const char* name, int frames, Vec2 at);
     void lineAnimation();
@@ -28,6 +36,7 @@ private:
     bool isReached(Vec2 target) const;
     void removeAnimation(Vec2 target);
     void explode(Vec2 target);
+    void removeReached(Vec2 target);
     void removeTarget(Vec2 target);
     void removeSelfAnimation();
     void vanish();
@@ -36,6 +45,7 @@ private:
     Handle<PlayBoard> board;
     Vec2 origin;  ///< This and the targets are points of the batch: a growing board renumbers its cells.
     std::vector<Vec2> targetTable;  ///< Those that the beam has yet to reach.
+    std::vector<Reached> reachedTable;
     int unfinished = 0;
     Color color;
     Handle<Node> beam;
