@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/QuietAlsa.h"
 
 namespace hexwick {
 namespace {
@@ -28,8 +29,14 @@ bool openDriver(const char* driver) {
     return false;
 }
 
+/// The sound card that the machine names, with none of the noise of looking for it.
+bool openCard() {
+    const QuietAlsa quiet;
+    return openDriver(nullptr);
+}
+
 bool openCardOrNothing() {
-    if (openDriver(nullptr)) return true;
+    if (openCard()) return true;
     logLine("no sound card was found, so the game is silent");
     return openDriver("dummy");
 }
