@@ -1,6 +1,7 @@
 // Builds the real devices and runs the game on them.
 #include <cstdlib>
 #include <random>
+#include <string_view>
 
 #include "app/MyApp.h"
 #include "engine/core/Environment.h"
@@ -17,16 +18,20 @@
 namespace hexwick {
 namespace {
 
+/// The largest that a title bar or a task list is likely to show unscaled.
+constexpr std::string_view WINDOW_ICON = "icon/64.png";
+
 void play(const Environment& environment) {
+    const std::string resources = Resources::besideProgram();
     // First, so that it is the last to go: the window has closed by the time it waits for its last posts.
     CurlHttp http;
-    Window window("Hexwick", environment);
+    Window window("Hexwick", Resources(resources).pathOf(WINDOW_ICON), environment);
     FolderStorage storage(environment.getDataFolder());
     const DeviceInfo device = environment.describeDevice(storage);
     SystemClock clock;
     MixerAudio audio;
 
-    MyApp game({device, Resources::besideProgram(), std::random_device{}(), clock, audio, http, storage},
+    MyApp game({device, resources, std::random_device{}(), clock, audio, http, storage},
                std::make_unique<StandInHost>(), ServiceAddresses::from(environment));
     game.run();
     MainLoop(game.getEngine(), window).run();

@@ -48,13 +48,17 @@ TEST_F(OvenTest, PutsEachSourceWhereItBelongs) {
     draw("skeletons/ui/crab/parts/claw.svg");
     folder.write("assets/skeletons/ui/crab/skeleton.json", "{}");
     folder.write("assets/particles/spray.plist", "spray");
+    folder.write("assets/icon/game.svg", "<svg width='5' height='5'/>");
     bake();
-    EXPECT_THAT(listRes(), testing::UnorderedElementsAre("bg/sea.png", "plist/ui.plist", "plist/ui.png",
-                                                         "language/en-US/word.png", "ui/crab/skeleton.atlas",
-                                                         "ui/crab/skeleton.png", "ui/crab/skeleton.json",
-                                                         "particles/spray.plist"));
+    EXPECT_THAT(listRes(), testing::UnorderedElementsAre(
+                               "bg/sea.png", "plist/ui.plist", "plist/ui.png", "language/en-US/word.png",
+                               "ui/crab/skeleton.atlas", "ui/crab/skeleton.png", "ui/crab/skeleton.json",
+                               "particles/spray.plist", "icon/48.png", "icon/64.png", "icon/128.png",
+                               "icon/256.png", "icon/scalable.svg"));
     EXPECT_THAT(readFile(res / "plist/ui.plist"), HasSubstr("<key>coin.png</key>"));
     EXPECT_EQ(Image::fromPng(readFile(res / "bg/sea.png")).getWidth(), 6);
+    EXPECT_EQ(Image::fromPng(readFile(res / "icon/48.png")).getHeight(), 48);
+    EXPECT_THAT(readFile(res / "icon/scalable.svg"), HasSubstr("width=\"5\""));
 }
 
 TEST_F(OvenTest, WritesOnlyWhatChangedAndRemovesWhatIsStale) {
@@ -96,6 +100,14 @@ TEST_F(OvenTest, RefusesOneNameTwice) {
     draw("art/plist/ui/coin.svg");
     draw("art/plist/endless/coin.svg");
     expectFailure("coin.png is also made by");
+}
+
+TEST_F(OvenTest, TheIconIsOneSquarePicture) {
+    draw("icon/game.svg");
+    expectFailure("game.svg: the icon is one square picture");
+    folder.write("assets/icon/game.svg",
+                 "<?each n='1|2'?><?bake name='game{{n}}'?><svg width='4' height='4'/>");
+    expectFailure("game.svg: the icon is one square picture");
 }
 
 TEST_F(OvenTest, TheCacheMakesAnEntryOnceAndAgainIfItIsDamaged) {

@@ -2,6 +2,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Environment.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/MainLoop.h"
 #include "engine/sdl/Window.h"
 
@@ -44,7 +45,8 @@ struct MainLoopTest : EngineFixture {
         push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
 
-    Window window{"", Environment({{"SDL_VIDEODRIVER", "offscreen"}, {"HEXWICK_SCREEN", "800x400"}})};
+    Window window{"", Resources::besideProgram() + "/icon/48.png",
+                  Environment({{"SDL_VIDEODRIVER", "offscreen"}, {"HEXWICK_SCREEN", "800x400"}})};
     MainLoop loop{running, window};
 };
 

@@ -4,24 +4,19 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/Surface.h"
 #include "engine/sdl/Video.h"
 
 namespace hexwick {
-namespace {
 
 static_assert(sizeof(Color) == SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_RGBA32));
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-/// The picture's own pixels, as SDL takes them.
 Surface lend(const Picture& picture) {
     return Surface(require(
         SDL_CreateRGBSurfaceWithFormatFrom(picture.getPixels(), picture.getWidth(), picture.getHeight(), 0,
                                            picture.getWidth() * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32),
         "make a picture"));
 }
-
-}  // namespace
 
 Picture::Picture(Size size) : pixels{static_cast<int>(size.width), static_cast<int>(size.height)} {
     pixels.bytes = std::make_unique<std::uint8_t[]>(sizeof(Color) * pixels.width * pixels.height);

@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Environment.h"
+#include "engine/core/Log.h"
 #include "engine/render/Letterbox.h"
+#include "engine/sdl/Surface.h"
 
 namespace hexwick {
 namespace {
@@ -41,11 +43,22 @@ Size tallestThatFits() {
     return designSizeTimes(std::min(display.h * SHARE_OF_DISPLAY / DESIGN_HEIGHT, display.w / SCREEN_WIDTH));
 }
 
+/// What the title bar and the task list show. Without its picture the window is plain, and play goes on.
+void showIcon(SDL_Window& window, const std::string& file) {
+    try {
+        const Picture icon = Picture::load(file);
+        SDL_SetWindowIcon(&window, lend(icon).get());
+    } catch (const FileError& error) {
+        logLine(error.what());
+    }
+}
+
 }  // namespace
 
-Window::Window(const char* title, const Environment& environment)
+Window::Window(const char* title, std::string icon, const Environment& environment)
     : video(startVideo(environment)),
       title(title),
+      icon(std::move(icon)),
       size(environment.getWindowSize().value_or(tallestThatFits())) {}
 
 // Starting the graphics driver takes as long as decoding the first pictures, so the two go side by side.
@@ -54,6 +67,7 @@ void Window::open(const Engine& engine) {
     engine.draw(firstFrame);
     TextureUploader::decodeAhead(firstFrame.getBatches());
     window = &video.openWindow(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    showIcon(*window, icon);
     renderer.emplace(*window, SDL_RENDERER_PRESENTVSYNC);
     const Size least = designSizeTimes(MIN_SCALE);
     SDL_SetWindowMinimumSize(window, static_cast<int>(least.width), static_cast<int>(least.height));

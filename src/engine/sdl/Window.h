@@ -13,8 +13,8 @@ class Environment;
 
 class Window {
 public:
-    /// Throws SetupError when there is no display.
-    Window(const char* title, const Environment& environment);
+    /// Throws SetupError when there is no display. The icon is a PNG file.
+    Window(const char* title, std::string icon, const Environment& environment);
 
     /// Draws the engine's frame and shows it. The window opens with its first frame.
     void show(const Engine& engine);
@@ -27,6 +27,7 @@ private:
 
     Video video;
     std::string title;
+    std::string icon;
     Size size;
     SDL_Window* window = nullptr;
     std::optional<Renderer> renderer;

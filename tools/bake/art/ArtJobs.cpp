@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/art/IconJobs.h"
 #include "bake/art/Kit.h"
 #include "bake/core/Parallel.h"
 #include "bake/core/Text.h"
@@ -73,7 +74,8 @@ std::vector<Path> listDrawings(const Path& folder) {
 Jobs artJobs(const Path& assets) {
     std::vector<Path> files = listDrawings(assets / "art");
     std::ranges::copy(listDrawings(assets / "skeletons"), std::back_inserter(files));
-    std::vector<Picture> pictures = readDrawings(files, Kit(assets / KIT_FOLDER));
+    const Kit kit(assets / KIT_FOLDER);
+    std::vector<Picture> pictures = readDrawings(files, kit);
     std::vector<std::pair<Destination, Job>> placed(pictures.size());
     inParallel(pictures.size(), [&](size_t i) {
         placed[i].first = destinationOf(pictures[i], assets);
@@ -92,6 +94,8 @@ Jobs artJobs(const Path& assets) {
         }
     }
     for (auto& [atlas, frames] : atlases) jobs.push_back(atlasJob(atlas, std::move(frames)));
+    std::ranges::move(iconJobs(readDrawings(listDrawings(assets / ICON_FOLDER), kit)),
+                      std::back_inserter(jobs));
     return jobs;
 }
 

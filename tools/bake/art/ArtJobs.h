@@ -20,7 +20,7 @@ Destination destinationOf(const Picture& picture, const Path& assets);
 /// The SVG files under a folder, but for the kit's.
 std::vector<Path> listDrawings(const Path& folder);
 
-/// The jobs for every drawing under art/ and skeletons/.
+/// The jobs for every drawing under art/ and skeletons/, and for the icon.
 Jobs artJobs(const Path& assets);
 
 }  // namespace hexwick::bake
