@@ -72,6 +72,25 @@ TEST(Shop, AGemPackArrivesOnEachPhoneAndNowhereElse) {
     }
 }
 
+TEST(Shop, AnAndroidPhoneBuysInItsOwnStoreWhateverTheSaveNames) {
+    for (const std::string_view saved : {WP8PaymentType::Microsoft, WP8PaymentType::Paypal, std::string_view("payment_x")}) {
+        MemoryStorage storage;
+        {
+            TestGame elsewhere;
+            playerData().setPaymentType(saved);
+            playerData().save();
+            storage = elsewhere.getStorage();
+        }
+        CardGame game({.run = true, .platform = Platform::Android, .storage = storage});
+        EXPECT_EQ(game.readSavedGame()->PaymentType, AndroidPaymentType::AndroidPay) << saved;
+        game.settle();
+        game.scene.purchaseDiamondPopUpStart();
+        game.settle();
+        game.click(getBuyButton(*game.scene.find<PurchasePopUp>(), 2));
+        EXPECT_EQ(playerData().getDiamond(), 55) << saved;
+    }
+}
+
 TEST(Shop, TheChooserSavesTheMethodAndBuysInItsStore) {
     CardGame game({.run = true, .platform = Platform::WP8});
     game.scene.purchaseDiamondPopUpStart();

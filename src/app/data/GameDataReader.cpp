@@ -133,14 +133,15 @@ void readProgress(const json& root, GameData& record) {
         read(fieldOf(endless, EndlessModeTable[mode].Mode), record.EndlessData[mode]);
 }
 
-void readSettings(const json& root, GameData& record) {
+void readSettings(const json& root, GameData& record, Platform platform) {
     read(fieldOf(root, "Sound"), record.Sound);
     read(fieldOf(root, "Music"), record.Music);
     read(fieldOf(root, "Rate"), record.Rate);
     record.NoRate = record.Rate;  // Before there was a NoRate, whoever had rated was not asked again.
     read(fieldOf(root, "NoRate"), record.NoRate);
     read(fieldOf(root, "NoAds"), record.NoAds);
-    read(fieldOf(root, "PaymentType"), record.PaymentType);
+    // An Android phone pays through its own store alone, whatever a save from elsewhere names.
+    if (platform != Platform::Android) read(fieldOf(root, "PaymentType"), record.PaymentType);
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ std::optional<GameData> fromJson(std::string_view text, Platform platform) {
     GameData record(platform);
     readBalances(*root, record);
     readProgress(*root, record);
-    readSettings(*root, record);
+    readSettings(*root, record, platform);
     read(fieldOf(*root, "WaitingUploadData"), record.WaitingUploadData);
     std::erase_if(record.emptyLegacyLogs,
                   [&](const std::string& log) { return !root->contains(log) || !root->at(log).empty(); });
