@@ -97,27 +97,49 @@ TEST(SavedGame, AnOldOneIsBroughtUpToDateAndWrittenBack) {
 
 TEST(SavedGame, ABadFieldTakesItsDefaultAndTheRestIsKept) {
     const GameData expected = load(R"({"Diamond":30})");
-    for (const std::string field : {R"("Heart":6)",
-                                    R"("Heart":-1)",
-                                    R"("Coin":"many")",
-                                    R"("Coin":1e99)",
+    for (const std::string field : {R"("Coin":"many")",
                                     R"("Coin":2.5)",
-                                    R"("CurrentLevel":0)",
-                                    R"("CurrentLevel":162)",
+                                    R"("Heart":-0.5)",
                                     R"("OSTime":1e300)",
-                                    R"("HeartCountTime":1e300)",
                                     R"("Sound":0)",
                                     R"("PaymentType":[])",
                                     R"("ItemData":7)",
-                                    R"("ItemData":[null,{"amount":-4,"name":"X","index":99}])",
-                                    R"("LevelData":[{"star":4},3])",
+                                    R"("ItemData":[null,{"amount":"x","name":"X","index":99}])",
+                                    R"("LevelData":[{"star":"3"},3])",
                                     R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})",
                                     R"("InstructionUnlockData":[[],1,"x"])",
-                                    R"("EndlessData":{"BOSSRUSH":{"rank":13}})",
-                                    R"("PurchaseDiscountTable":{"HEART":{"Stage":4,"Year":1}})",
+                                    R"("EndlessData":{"BOSSRUSH":{"rank":1.5}})",
+                                    R"("PurchaseDiscountTable":{"HEART":{"Stage":null,"Year":1}})",
                                     R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])",
                                     R"("Message":[null,false])"}) {
         EXPECT_EQ(load("{\"Diamond\":30," + field + "}"), expected) << field;
+    }
+}
+
+TEST(SavedGame, ANumberOutOfRangeTakesTheNearestValidOne) {
+    const struct {
+        std::string field;
+        void (*expect)(GameData& record);
+    } cases[] = {
+        {R"("Coin":-20)", [](GameData& record) { record.Coin = 0; }},
+        {R"("Coin":1e99)", [](GameData& record) { record.Coin = std::numeric_limits<int>::max(); }},
+        {R"("Diamond":-7)", [](GameData& record) { record.Diamond = 0; }},
+        {R"("Heart":-1)", [](GameData& record) { record.Heart = 0; }},
+        {R"("Heart":6)", [](GameData& record) { record.Heart = HEART_MAX; }},
+        {R"("CurrentLevel":0)", [](GameData& record) { record.CurrentLevel = 1; }},
+        {R"("CurrentLevel":162)", [](GameData& record) { record.CurrentLevel = LEVEL_MAX + 1; }},
+        {R"("HeartCountTime":-1e300)", [](GameData& record) { record.HeartCountTime = -1e9; }},
+        {R"("ItemData":[null,{"amount":-4}])", [](GameData& record) { record.ItemData[1].amount = 0; }},
+        {R"("LevelData":[{"star":4,"winTimes":-1}])", [](GameData& record) { record.LevelData[0].star = 3; }},
+        {R"("EndlessData":{"BOSSRUSH":{"rank":13}})",
+         [](GameData& record) { record.EndlessData[EndlessMode::BOSSRUSH].rank = ENDLESS_RANKS; }},
+        {R"("PurchaseDiscountTable":{"HEART":{"Stage":4,"Year":1}})",
+         [](GameData& record) { record.PurchaseDiscountTable[Offer::HEART].Stage = DISCOUNT_STAGES; }},
+    };
+    for (const auto& [field, expect] : cases) {
+        GameData expected = load(R"({"Music":false})");
+        expect(expected);
+        EXPECT_EQ(load("{\"Music\":false," + field + "}"), expected) << field;
     }
 }
 

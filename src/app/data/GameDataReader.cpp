@@ -1,5 +1,7 @@
-// Reading the saved game from JSON. Every `read` leaves its target alone unless the value is a sound one.
+// Reading the saved game from JSON. Every `read` leaves its target alone unless the value is of its kind.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "app/data/GameDataJson.h"
 #include "app/data/JsonFields.h"
@@ -18,12 +20,19 @@ void read(const json& value, bool& flag) {
     if (value.is_boolean()) flag = value.get<bool>();
 }
 
+/// A number beyond its range stands for the nearest one within it: -20 coins are none.
+std::optional<double> asNearest(const json& value, double least, double most) {
+    return value.is_number() ? std::optional(std::clamp(value.get<double>(), least, most)) : std::nullopt;
+}
+
+/// A fraction is no count at all.
 void read(const json& value, int& number, Span span = ANY_COUNT) {
-    number = asWhole(value, span).value_or(number);
+    const bool isWhole = value.is_number() && value.get<double>() == std::floor(value.get<double>());
+    if (isWhole) number = static_cast<int>(*asNearest(value, span.least, span.most));
 }
 
 void read(const json& value, double& number, double least, double most) {
-    number = asNumber(value, least, most).value_or(number);
+    number = asNearest(value, least, most).value_or(number);
 }
 
 void read(const json& value, std::string& text) {
@@ -111,6 +120,7 @@ void readBalances(const json& root, GameData& record) {
     read(fieldOf(root, "Coin"), record.Coin);
     read(fieldOf(root, "Diamond"), record.Diamond);
     read(fieldOf(root, "HeartCountTime"), record.HeartCountTime, -TALLY.most, TALLY.most);
+    // A time beyond any clock's is no time at all, and from 0 every heart has come back.
     record.OSTime =
         static_cast<std::int64_t>(asNumber(fieldOf(root, "OSTime"), 0, LATEST_OS_TIME).value_or(0));
     read(fieldOf(root, "ItemData"), record.ItemData);
