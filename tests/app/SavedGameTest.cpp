@@ -143,6 +143,40 @@ TEST(SavedGame, ANumberOutOfRangeTakesTheNearestValidOne) {
     }
 }
 
+TEST(SavedGame, WhatALaterVersionSavedIsWrittenBackAsItWas) {
+    const json later = R"({"Coin":7,"Gloves":{"pairs":[1,2]},"InstructionUnlockData":[[],{},{"SNAIL":true}],
+        "EndlessData":{"NIGHTRUSH":{"level":3},"TIMERUSH":{"level":2,"medal":"gold"}},
+        "StoryUnlockData":[true,false,false,false,false,false,false,true]})"_json;
+    GameData record = load(later.dump());
+    EXPECT_EQ(record.Coin, 7);
+    EXPECT_EQ(record.EndlessData[EndlessMode::TIMERUSH].level, 2);
+    record.Coin = 8;
+    record.StoryUnlockData[1] = true;
+
+    json written = json::parse(toJson(record));
+    EXPECT_EQ(written["Coin"], 8);
+    EXPECT_EQ(written["Gloves"], later["Gloves"]);
+    EXPECT_EQ(written["InstructionUnlockData"][2]["SNAIL"], true);
+    EXPECT_EQ(written["InstructionUnlockData"][2]["HEYUN"], false);
+    EXPECT_EQ(written["EndlessData"]["NIGHTRUSH"], later["EndlessData"]["NIGHTRUSH"]);
+    EXPECT_EQ(written["EndlessData"]["TIMERUSH"], R"({"level":2,"score":0,"rank":1,"medal":"gold"})"_json);
+    EXPECT_EQ(written["StoryUnlockData"], json::parse("[true,true,false,false,false,false,false,true]"));
+    EXPECT_EQ(load(written.dump()), record);
+}
+
+TEST(SavedGame, WhatThisVersionOwnsIsNotKeptAsUnknown) {
+    const json old = R"({"Coin":"many","ItemUseData":[{"name":"BAIDA"}],"ItemPurchaseData":[],
+        "WaitingUploadData":[{"Data":1,"Url":"x"},{"Data":"a","Url":"b","Key":5}],
+        "PurchaseDiscountTable":{"HEART":{"Stage":2,"Year":2015}}})"_json;
+    json written = json::parse(toJson(load(old.dump())));
+    EXPECT_EQ(written["Coin"], 1000);
+    EXPECT_FALSE(written.contains("ItemUseData"));
+    EXPECT_EQ(written["ItemPurchaseData"], json::array());
+    EXPECT_EQ(written["WaitingUploadData"], R"([{"Data":"a","Url":"b"}])"_json);
+    EXPECT_EQ(written["PurchaseDiscountTable"]["HEART"], R"({"Stage":2})"_json);
+    EXPECT_EQ(written.size(), 24u);
+}
+
 TEST(SavedGame, AnUnreadableOneIsSetAsideAndNeverOverwritten) {
     MemoryStorage garbled;
     garbled.write(SaveFile::NAME, "garbled");

@@ -66,6 +66,9 @@ struct UploadEntry {
     bool operator==(const UploadEntry&) const = default;
 };
 
+/// The logs that early versions kept.
+inline constexpr std::array LEGACY_LOGS{"ItemPurchaseData", "ItemUseData"};
+
 /// Which of one table's cards or tutorials have been shown.
 using InstructionFlags = std::map<std::string, bool, std::less<>>;
 
@@ -97,8 +100,10 @@ struct GameData {
     std::array<bool, 5> DoublePurchaseTable{};
     EnumTable<Offer, DiscountEntry, OFFERS.size()> PurchaseDiscountTable;
 
-    /// The logs that early versions kept. One stays in the file only as long as it is empty.
-    std::set<std::string> emptyLegacyLogs{"ItemPurchaseData", "ItemUseData"};
+    /// A legacy log stays in the file only as long as it is empty.
+    std::set<std::string> emptyLegacyLogs{LEGACY_LOGS.begin(), LEGACY_LOGS.end()};
+    /// What a later version saved and this one doesn't know, as JSON to be written back; empty for nothing.
+    std::string unknownFields;
 
     bool operator==(const GameData&) const = default;
 };

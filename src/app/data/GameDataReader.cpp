@@ -5,6 +5,7 @@
 
 #include "app/data/GameDataJson.h"
 #include "app/data/JsonFields.h"
+#include "app/data/UnknownFields.h"
 #include "engine/resources/Json.h"
 
 namespace hexwick {
@@ -154,6 +155,18 @@ void readSettings(const json& root, GameData& record, Platform platform) {
     if (platform != Platform::Android) read(fieldOf(root, "PaymentType"), record.PaymentType);
 }
 
+/// What this version writes of the record, with null for the fields that are wholly its own: the queue of
+/// reports is written afresh, the legacy logs are dropped, and a ladder that has never moved has no date.
+json ownFields(const GameData& record) {
+    json known = toKnownFields(record);
+    known["WaitingUploadData"] = nullptr;
+    for (const char* log : LEGACY_LOGS) known[log] = nullptr;
+    for (json& entry : known["PurchaseDiscountTable"]) {
+        for (const char* part : {"Year", "Month", "Day"}) entry.emplace(part, nullptr);
+    }
+    return known;
+}
+
 }  // namespace
 
 std::optional<GameData> fromJson(std::string_view text, Platform platform) {
@@ -167,6 +180,8 @@ std::optional<GameData> fromJson(std::string_view text, Platform platform) {
     read(fieldOf(*root, "WaitingUploadData"), record.WaitingUploadData);
     std::erase_if(record.emptyLegacyLogs,
                   [&](const std::string& log) { return !root->contains(log) || !root->at(log).empty(); });
+    const json unknown = findUnknownFields(*root, ownFields(record));
+    if (!unknown.is_null()) record.unknownFields = unknown.dump();
     return record;
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/data/GameDataJson.h"
+#include "app/data/UnknownFields.h"
 
 namespace hexwick {
 namespace {
@@ -99,10 +100,16 @@ void writeTables(const GameData& record, json& root) {
 
 }  // namespace
 
-std::string toJson(const GameData& record) {
+json toKnownFields(const GameData& record) {
     json root;
     writeSimpleFields(record, root);
     writeTables(record, root);
+    return root;
+}
+
+std::string toJson(const GameData& record) {
+    json root = toKnownFields(record);
+    putBackUnknownFields(root, json::parse(record.unknownFields, nullptr, /*allow_exceptions=*/false));
     // A stray byte in a queued report must not cost the player the save.
     return root.dump(-1, ' ', false, json::error_handler_t::replace);
 }
