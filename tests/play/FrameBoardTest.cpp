@@ -68,6 +68,16 @@ TEST(Rudder, IsWonWhenTheHubIsBareAndGivesItUpOnlyThen) {
     EXPECT_EQ(play.scene.dropped, "j");
 }
 
+TEST(Rudder, APufferfishBesideTheHubBlowsItOffAndSoCollectsIt) {
+    Play play{ABOVE_HUB + "....Uuhj", LevelType::Rotating};
+    play.board().removeBubble({11, 10}, RemoveQueue::Scored);
+    play.settle();
+    EXPECT_EQ(play.rows(), "");
+    EXPECT_EQ(play.scene.dropped, "jh");
+    EXPECT_EQ(play.countPlayed(AudioSoundName::targetCollect), 1);
+    EXPECT_EQ(play.target(), 1);
+}
+
 TEST(Rudder, TurnsAwayFromAShotAndIsHitWhereItNowStands) {
     Play play{ABOVE_HUB + ".....uhj", LevelType::Rotating};
     const Vec2 before = play.board().getScreenPosition({11, 13});
@@ -225,14 +235,11 @@ TEST(Spell, TakesBubblesAwayWithoutPointsAndDropsWhatHungOnThem) {
     }
 }
 
-TEST(Frame, ABlastBlowsAwayNeitherAHubNorABoss) {
-    for (const auto& [layout, type, left] : {std::tuple{ABOVE_HUB + ".....uh", LevelType::Rotating, 1},
-                                             std::tuple{HEXAGON, LevelType::BigBoss, 7}}) {
-        Play play{layout, type, 60};
-        const Grid& grid = play.board().getGameBoard();
-        play.board().blowAway(grid.list(Cells::Occupied), {});
-        EXPECT_EQ(grid.list(Cells::Occupied).getLength(), left);
-    }
+TEST(Frame, ABlastBlowsABossesCellsNowhere) {
+    Play play{HEXAGON, LevelType::BigBoss, 60};
+    const Grid& grid = play.board().getGameBoard();
+    play.board().blowAway(grid.list(Cells::Occupied), {});
+    EXPECT_EQ(grid.list(Cells::Occupied).getLength(), 7);
 }
 
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {

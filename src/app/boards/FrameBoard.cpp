@@ -29,9 +29,10 @@ bool FrameBoard::detectOnBoard(ProbeBand band) const {
            band.halfCol >= 2 * (box.firstCol - 1) && band.halfCol <= 2 * box.lastCol;
 }
 
-// A wheel without its hub would fall apart, and a boss without its cells could never be hit.
+// A boss without its cells could never be hit. A wheel's hub is blown off like any bubble: its fall is
+// its collection.
 bool FrameBoard::isAnchored(RowCol cell) const {
-    return gameTable[cell].value == Level::BUBBLE_SPE_DUO || Level::isBossBubble(gameTable[cell].value);
+    return Level::isBossBubble(gameTable[cell].value);
 }
 
 void FrameBoard::beforeAddBubble(const Piece& shot) {
