@@ -1,10 +1,12 @@
 // A level from its first shot to its result, through the real launcher, drop field and end check.
 #include "LevelFixture.h"
 #include "app/bubbles/Bubble.h"
+#include "app/items/Item.h"
 #include "app/string/CustomLabel.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
 #include "app/views/playLevelScene/ItemBoard.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
+#include "app/views/playLevelScene/ZhangYu.h"
 #include "app/views/popUp/LosePopUp.h"
 #include "app/views/popUp/SaveMePopUp.h"
 #include "app/views/popUp/WinPopUp.h"
@@ -120,6 +122,27 @@ TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
     const Vec2 bumper = field.getZhangYuTable().at(0)->getPosition();
     EXPECT_EQ(pointsFor(bumper, 3 * STEP_TIME), 25 + 50 + 100);
     EXPECT_NEAR(findAll<Piece>(field).at(0)->getPosition().x, bumper.x, 0.01);
+}
+
+TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
+    const struct {
+        std::unique_ptr<Piece> (*make)();
+        std::size_t falling;
+    } cases[] = {{[] { return Bubble::make('h'); }, 2},
+                 {[] { return Item::make(ItemType::ZHADAN); }, 2},
+                 {[] { return Item::make(ItemType::DIANCI); }, 1}};
+    for (const auto& [make, falling] : cases) {
+        LevelGame game(makeLevel(PLANKS, 9));
+        PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+        ZhangYu& blue = *findAll<ZhangYu>(field).at(0);
+        blue.resetType(ZhangYuType::LAN);
+        const std::unique_ptr<Piece> model = make();
+        field.launch(make(), blue.getPosition(), {});
+        game.step();
+        EXPECT_EQ(field.countFalling(), falling);
+        for (const Piece* piece : findAll<Piece>(field))
+            EXPECT_EQ(piece->getItemType(), model->getItemType());
+    }
 }
 
 TEST(Launcher, AnItemTappedWhileTheSlotsMoveIsLoadedWhenTheyRest) {

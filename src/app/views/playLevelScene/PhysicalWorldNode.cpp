@@ -33,6 +33,14 @@ constexpr Vec2 ZHANGYU_SCORE_POSITION{0, 20};
 /// What a hit on a red bumper adds to its chain's points, by its number in the chain. Gold doubles it.
 constexpr std::array ZHANGYU_SCORE_TABLE{25, 25, 50, 100};
 
+/// What a blue bumper throws up for a falling piece: a new one of what it stands for. The Blitz stands for
+/// the electric bubble that it lands as, which is no play item, so it is not copied.
+std::unique_ptr<Piece> makeCopy(const Piece& bubble) {
+    const std::optional<ItemType> item = bubble.getItemType();
+    if (item == ItemType::DIANCI) return nullptr;
+    return item ? Item::make(*item) : Bubble::make(bubble.getValue());
+}
+
 /// Within 45 degrees of straight down.
 Vec2 drawFallVelocity(Random& random) {
     const int sideways = random.between(1, BUBBLE_INITIAL_SPEED_LIMIT);
@@ -122,8 +130,7 @@ void PhysicalWorldNode::onBubbleCollision(Falling& falling, int slot) {
 
 void PhysicalWorldNode::throwCopy(const Piece& bubble, ZhangYu& blue) {
     if (!blue.takeCopy()) return blue.resetType(ZhangYuType::HONG);
-    const std::optional<ItemType> item = bubble.getItemType();
-    throwUp(item ? Item::make(*item) : Bubble::make(bubble.getValue()), bubble.getPosition(), COPY_SPEED);
+    if (auto copy = makeCopy(bubble)) throwUp(std::move(copy), bubble.getPosition(), COPY_SPEED);
 }
 
 bool PhysicalWorldNode::checkBubbleInWorld() {
