@@ -45,6 +45,19 @@ TEST(CustomLabel, EveryPresetDrawsAtItsSizeInBothLanguages) {
     }
 }
 
+TEST(CustomLabel, NarrowsToNineTenthsOfItsWidthInBothLanguages) {
+    for (const char* language : {"en", "cn"}) {
+        TestGame game({.language = language});
+        for (const LabelStyle& style : {AllFont::Instruction_Big, AllFont::Instruction_Small_White}) {
+            CustomLabel label(style, _i18n("Target"));
+            const Size wide = label.getTextSize();
+            label.narrow();
+            EXPECT_DOUBLE_EQ(label.getTextSize().width, 0.9 * wide.width) << language;
+            EXPECT_DOUBLE_EQ(label.getTextSize().height, wide.height) << language;
+        }
+    }
+}
+
 TEST(CustomLabel, TheChineseTextFontsHaveEveryTranslation) {
     TestGame game({.language = "cn"});
     EXPECT_EQ(_i18n("Target"), "目标");

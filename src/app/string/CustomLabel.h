@@ -34,8 +34,8 @@ public:
     /// The scale that the label starts with, at which it has its style's size.
     double getFontScale() const { return fontScale; }
 
-    /// Sets it at nine tenths of its font's own width, whatever its size, as most texts on cards are.
-    void narrow() { setScale({0.9, fontScale}); }
+    /// Sets it at nine tenths of its style's width, as most texts on cards are.
+    void narrow() { setScale({0.9 * fontScale, fontScale}); }
 
     /// Shrinks it, if it is wider than this.
     void fitWidth(double width) {
