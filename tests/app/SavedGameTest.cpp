@@ -97,21 +97,14 @@ TEST(SavedGame, AnOldOneIsBroughtUpToDateAndWrittenBack) {
 
 TEST(SavedGame, ABadFieldTakesItsDefaultAndTheRestIsKept) {
     const GameData expected = load(R"({"Diamond":30})");
-    for (const std::string field : {R"("Coin":"many")",
-                                    R"("Coin":2.5)",
-                                    R"("Heart":-0.5)",
-                                    R"("OSTime":1e300)",
-                                    R"("Sound":0)",
-                                    R"("PaymentType":[])",
-                                    R"("ItemData":7)",
-                                    R"("ItemData":[null,{"amount":"x","name":"X","index":99}])",
-                                    R"("LevelData":[{"star":"3"},3])",
-                                    R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})",
-                                    R"("InstructionUnlockData":[[],1,"x"])",
-                                    R"("EndlessData":{"BOSSRUSH":{"rank":1.5}})",
-                                    R"("PurchaseDiscountTable":{"HEART":{"Stage":null,"Year":1}})",
-                                    R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])",
-                                    R"("Message":[null,false])"}) {
+    for (const std::string field :
+         {R"("Coin":"many")", R"("Coin":2.5)", R"("Heart":-0.5)", R"("OSTime":1e300)", R"("Sound":0)",
+          R"("PaymentType":[])", R"("ItemData":7)",
+          R"("ItemData":[null,{"amount":"x","name":"X","index":99}])", R"("LevelData":[{"star":"3"},3])",
+          R"("LevelData":{"0":{"score":1},"161":{"score":1},"1x":{"score":1}})",
+          R"("InstructionUnlockData":[[],1,"x"])", R"("EndlessData":{"BOSSRUSH":{"rank":1.5}})",
+          R"("PurchaseDiscountTable":{"HEART":{"Stage":null,"Year":1}})",
+          R"("WaitingUploadData":[{"Data":1,"Url":"x"},null])", R"("Message":[null,false])"}) {
         EXPECT_EQ(load("{\"Diamond\":30," + field + "}"), expected) << field;
     }
 }

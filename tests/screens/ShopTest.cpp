@@ -73,7 +73,8 @@ TEST(Shop, AGemPackArrivesOnEachPhoneAndNowhereElse) {
 }
 
 TEST(Shop, AnAndroidPhoneBuysInItsOwnStoreWhateverTheSaveNames) {
-    for (const std::string_view saved : {WP8PaymentType::Microsoft, WP8PaymentType::Paypal, std::string_view("payment_x")}) {
+    for (const std::string_view saved :
+         {WP8PaymentType::Microsoft, WP8PaymentType::Paypal, std::string_view("payment_x")}) {
         MemoryStorage storage;
         {
             TestGame elsewhere;
