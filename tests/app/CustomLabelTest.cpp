@@ -1,4 +1,5 @@
 #include "app/string/CustomLabel.h"
+#include "app/string/FontCache.h"
 #include "app/string/LangEx.h"
 #include "app/string/Language.h"
 #include "app/string/MyString.h"
@@ -68,6 +69,23 @@ TEST(CustomLabel, TheChineseTextFontsHaveEveryTranslation) {
             label.setText(entry.second);
     }
     EXPECT_THAT(engine().missingAssets().getNames(), testing::IsEmpty());
+}
+
+TEST(CustomLabel, TheWhiteCaptionsMeasureAsTheReadingFontInEnglish) {
+    TestGame game;
+    FontCache& fonts = engine().service<Language>().getFonts();
+    const Font& white = fonts.loadFont("fonts/font_instruction_small_white_EN");
+    const Font& reading = fonts.loadFont("fonts/font_instruction_small_EN");
+    EXPECT_EQ(white.size, reading.size);
+    EXPECT_EQ(white.lineHeight, reading.lineHeight);
+    EXPECT_EQ(white.spacing, reading.spacing);
+    ASSERT_EQ(white.chars.size(), reading.chars.size());
+    for (const auto& [character, glyph] : reading.chars) {
+        const Glyph& other = *white.find(character);
+        EXPECT_EQ(std::tuple(other.width, other.xoffset, other.yoffset, other.xadvance, other.kernings),
+                  std::tuple(glyph.width, glyph.xoffset, glyph.yoffset, glyph.xadvance, glyph.kernings))
+            << character;
+    }
 }
 
 TEST(CustomLabel, WrapsInPointsAndInChineseInsideWords) {

@@ -1,5 +1,6 @@
 #include "bake/text/FontDesign.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -60,13 +61,16 @@ std::set<char32_t> charactersOf(pugi::xml_node glyphs, const std::string& catalo
     return unique;
 }
 
-void readPaint(pugi::xml_node paint, FontDesign& design) {
-    for (const std::string_view colour : split(paint.attribute("fill").value(), ' ')) {
-        design.fill.push_back(parseColour(colour));
+void readPaint(pugi::xml_node node, FontDesign& design) {
+    Paint paint;
+    for (const std::string_view colour : split(node.attribute("fill").value(), ' ')) {
+        paint.fill.push_back(parseColour(colour));
     }
-    design.outline = numberOf(paint, "outline", 0);
-    design.drop = numberOf(paint, "drop", 0);
-    if (design.outline > 0) design.outlineInk = parseColour(paint.attribute("ink").value());
+    paint.outline = numberOf(node, "outline", 0);
+    paint.drop = numberOf(node, "drop", 0);
+    if (paint.outline > 0) paint.outlineInk = parseColour(node.attribute("ink").value());
+    design.paint = paint;
+    design.room = {paint.outline, paint.drop};
 }
 
 void readKernings(pugi::xml_node font, FontDesign& design) {
@@ -100,6 +104,25 @@ FontDesign designOf(pugi::xml_node font, const std::string& catalogueText) {
     return design;
 }
 
+/// A font that measures as an earlier one and has a paint of its own. Their glyphs' frames make room for
+/// either paint, so that the two keep one set of metrics.
+FontDesign repaintOf(pugi::xml_node font, std::vector<FontDesign>& designs) {
+    const std::string_view source = font.attribute("metrics").value();
+    const auto model = std::ranges::find(designs, source, &FontDesign::name);
+    if (model == designs.end()) throw BakeError(fmt::format("no font '{}' before it to measure as", source));
+    FontDesign design = *model;
+    design.name = font.attribute("name").value();
+    readPaint(font.child("paint"), design);
+    model->room = design.room = {std::max(model->room.outline, design.room.outline),
+                                 std::max(model->room.drop, design.room.drop)};
+    design.key = keyOf({model->key, keyOfRow(font, {})});
+    return design;
+}
+
+FontDesign readRow(pugi::xml_node font, const std::string& catalogueText, std::vector<FontDesign>& designs) {
+    return font.attribute("metrics") ? repaintOf(font, designs) : designOf(font, catalogueText);
+}
+
 }  // namespace
 
 std::vector<FontDesign> readFontTable(const Path& file, const std::string& catalogueText) {
@@ -109,8 +132,11 @@ std::vector<FontDesign> readFontTable(const Path& file, const std::string& catal
     std::vector<FontDesign> designs;
     for (const pugi::xml_node font : table.child("fonts").children("font")) {
         const std::string place = fmt::format("{}: {}", file.string(), font.attribute("name").value());
-        designs.push_back(within(place, [&] { return designOf(font, catalogueText); }));
+        designs.push_back(within(place, [&] { return readRow(font, catalogueText, designs); }));
     }
+    // A font's metrics change with the paints of the fonts that share them.
+    for (FontDesign& design : designs)
+        design.key = keyOf({design.key, fmt::format("{} {}", design.room.outline, design.room.drop)});
     return designs;
 }
 

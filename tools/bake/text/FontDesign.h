@@ -19,6 +19,21 @@ struct Lettering {
     double tracking = 0;
 };
 
+/// How the glyphs are coloured, in points.
+struct Paint {
+    /// From the top of the capitals to the baseline.
+    std::vector<Colour> fill;
+    Colour outlineInk;
+    double outline = 0;
+    double drop = 0;
+};
+
+/// The outline and drop that every glyph's frame leaves room for. They set the glyphs' metrics.
+struct Room {
+    double outline = 0;
+    double drop = 0;
+};
+
 struct FontDesign {
     std::string name;
     int size = 0;
@@ -30,11 +45,9 @@ struct FontDesign {
     Lettering latin;
     /// For everything beyond ASCII.
     Lettering chinese;
-    /// From the top of the capitals to the baseline.
-    std::vector<Colour> fill;
-    Colour outlineInk;
-    double outline = 0;
-    double drop = 0;
+    Paint paint;
+    /// Its paint's, or the roomiest paint's of the fonts that share its metrics.
+    Room room;
 
     std::set<char32_t> characters;
     std::map<std::string, std::map<std::string, int>> kernings;

@@ -29,8 +29,9 @@ GlyphPainter::Script::Script(const Lettering& lettering, char32_t model, const F
     : lettering(lettering),
       typeface(lettering.face, lettering.em),
       body(typeface.measure(typeface.has(model) ? model : MODEL_CAPITAL)),
-      baseline(std::round((design.lineHeight - design.drop - body.top - body.bottom) / 2 * PIXELS_PER_POINT) /
-               PIXELS_PER_POINT) {}
+      baseline(
+          std::round((design.lineHeight - design.room.drop - body.top - body.bottom) / 2 * PIXELS_PER_POINT) /
+          PIXELS_PER_POINT) {}
 
 GlyphPainter::GlyphPainter(const FontDesign& design)
     : design(design),
@@ -45,11 +46,12 @@ PaintedGlyph GlyphPainter::paint(char32_t character) const {
     // The character stands in the middle of its step, less the half of the spacing by which a label
     // measures its last line short.
     const double originX = (step - measures.advance - design.spacing) / 2;
-    const double reach = script.lettering.weight + design.outline + MARGIN;
+    const double reach = script.lettering.weight + design.room.outline + MARGIN;
     PaintedGlyph glyph{.xoffset = int(std::floor(originX + measures.left - reach)),
                        .yoffset = int(std::floor(script.baseline + measures.top - reach))};
     glyph.width = int(std::ceil(originX + measures.right + reach)) - glyph.xoffset;
-    glyph.height = int(std::ceil(script.baseline + measures.bottom + reach + design.drop)) - glyph.yoffset;
+    glyph.height =
+        int(std::ceil(script.baseline + measures.bottom + reach + design.room.drop)) - glyph.yoffset;
     // A label moves its pen by the offset and the spacing as well as by the advance.
     glyph.xadvance = step - glyph.xoffset - design.spacing;
     glyph.image = draw(character, script, glyph, originX);
@@ -63,11 +65,12 @@ Image GlyphPainter::draw(char32_t character, const Script& script, const Painted
     cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
     cairo_scale(pen, PIXELS_PER_POINT, PIXELS_PER_POINT);
     cairo_translate(pen, originX - glyph.xoffset, script.baseline - glyph.yoffset);
-    if (design.outline > 0) {
-        cairo_set_source_rgb(pen, design.outlineInk.red, design.outlineInk.green, design.outlineInk.blue);
-        for (const double down : {design.drop, -design.drop}) {
+    const Paint& paint = design.paint;
+    if (paint.outline > 0) {
+        cairo_set_source_rgb(pen, paint.outlineInk.red, paint.outlineInk.green, paint.outlineInk.blue);
+        for (const double down : {paint.drop, -paint.drop}) {
             cairo_translate(pen, 0, down);
-            stamp(pen, script.typeface, character, script.lettering.weight + design.outline);
+            stamp(pen, script.typeface, character, script.lettering.weight + paint.outline);
         }
     }
     setFill(pen, script);
@@ -77,9 +80,10 @@ Image GlyphPainter::draw(char32_t character, const Script& script, const Painted
 
 void GlyphPainter::setFill(cairo_t* pen, const Script& script) const {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, script.body.top, 0, script.body.bottom);
-    for (size_t i = 0; i < design.fill.size(); ++i) {
-        const Colour& colour = design.fill[i];
-        const double along = (double(i) + 0.5) / double(design.fill.size());
+    const std::vector<Colour>& fill = design.paint.fill;
+    for (size_t i = 0; i < fill.size(); ++i) {
+        const Colour& colour = fill[i];
+        const double along = (double(i) + 0.5) / double(fill.size());
         cairo_pattern_add_color_stop_rgb(gradient, along, colour.red, colour.green, colour.blue);
     }
     cairo_set_source(pen, gradient);
