@@ -1,4 +1,5 @@
 // Each special bubble's rule, through the real turn.
+#include <functional>
 #include <set>
 
 #include "app/attach/AttachHaiXing.h"
@@ -296,19 +297,31 @@ TEST(MagicBubble, SweepsItsColourCounterClockwiseAroundTheTouchedCell) {
     EXPECT_EQ(play.scene.combo, 1);
 }
 
-// Burst by another shot as it shakes: the beam's last target is done then, and a newcomer in its cell stays.
+// Burst by another shot, or destroyed outright, as it shakes: the beam's last target is done then, and a
+// newcomer in its cell stays.
 TEST(MagicBubble, ATargetThatLeavesAsItShakesIsDoneAtOnce) {
-    Play play{"jjjjj;jjhjj;jjjhj"};
-    play.touch(Item::make(ItemType::TONGSE), {2, 3});
-    const Grid& grid = play.board().getGameBoard();
     const RowCol last{3, 4};
-    ASSERT_TRUE(play.runUntil([&] { return grid[last].bubble->getPosition() != grid.getCenter(last); }));
-    play.board().removeBubble(last, RemoveQueue::Scored);
-    play.put('k', last);
-    play.runFor(0.25);
-    EXPECT_EQ(play.scene.combo, 1);
-    play.settle();
-    EXPECT_EQ(play.rows(), "jjjjj;jj.jj;jjjkj");
+    const struct {
+        std::function<void(Play&)> leave;
+        std::optional<BubbleTypeCode> newcomer;
+        std::string rows;
+    } cases[] = {
+        {[&](Play& play) { play.board().removeBubble(last, RemoveQueue::Scored); }, 'k', "jjjjj;jj.jj;jjjkj"},
+        {[&](Play& play) { play.board().getGameBoard()[last].bubble->onDestory(play.scene); }, std::nullopt,
+         "jjjjj;jj.jj;jjj.j"}};
+    for (const auto& c : cases) {
+        Play play{"jjjjj;jjhjj;jjjhj"};
+        play.touch(Item::make(ItemType::TONGSE), {2, 3});
+        const Grid& grid = play.board().getGameBoard();
+        ASSERT_TRUE(play.runUntil([&] { return grid[last].bubble->getPosition() != grid.getCenter(last); }));
+        c.leave(play);
+        if (c.newcomer) play.put(*c.newcomer, last);
+        play.runFor(0.25);
+        EXPECT_EQ(play.scene.combo, 1) << c.rows;
+        play.settle();
+        EXPECT_EQ(play.rows(), c.rows);
+        EXPECT_TRUE(play.board().isSettled()) << c.rows;
+    }
 }
 
 TEST(MagicBubble, OnlyPopsOnIceAndEndsQuietlyWhenItsBoardGoes) {

@@ -235,6 +235,21 @@ TEST(Spell, TakesBubblesAwayWithoutPointsAndDropsWhatHungOnThem) {
     }
 }
 
+// The shot after a Magic Bubble may bring the spell down on a bubble that the beam has set shaking.
+TEST(Spell, ThatDestroysAShakingTargetLetsTheMagicBubbleEnd) {
+    const SpellParams params{.targetType = {BubbleGroup::NORMAL}, .spellType = SpellRemoval::DESTROY};
+    Fight fight({.BossTable = {{1, 3}}, .SpellTable = {{1, 0, BossSpellType::REMOVEAROUND, params}}},
+                ".;.;.;....vv;...hvvvhj;....vv;.");
+    fight.touch(Item::make(ItemType::TONGSE), {11, 13});
+    const Grid& grid = fight.board().getGameBoard();
+    const RowCol far{11, 9};
+    ASSERT_TRUE(fight.runUntil([&] { return grid[far].bubble->getPosition() != grid.getCenter(far); }));
+    fight.pass();
+    ASSERT_FALSE(grid.isOccupied(far));
+    EXPECT_TRUE(fight.runUntil([&] { return fight.board().isSettled(); }, 5));
+    EXPECT_EQ(fight.scene.combo, 1);
+}
+
 TEST(Frame, ABlastBlowsABossesCellsNowhere) {
     Play play{HEXAGON, LevelType::BigBoss, 60};
     const Grid& grid = play.board().getGameBoard();

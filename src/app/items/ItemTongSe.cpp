@@ -130,10 +130,11 @@ Piece* ItemTongSe::findReached(Vec2 target) {
     return reached == reachedTable.end() ? nullptr : reached->bubble.get();
 }
 
-/// A target whose bubble has left its cell, burst or dropped by something else, is done at that moment.
+/// A target whose bubble has left its cell, burst, dropped or destroyed by something else, is done at that
+/// moment. One destroyed outright leaves an empty handle in an empty cell.
 void ItemTongSe::countDeparted() {
     unfinished -= static_cast<int>(std::erase_if(reachedTable, [this](const Reached& reached) {
-        if (findBubble(reached.target) == reached.bubble.get()) return false;
+        if (reached.bubble && findBubble(reached.target) == reached.bubble.get()) return false;
         if (reached.bubble) reached.bubble->stopDouDongAnimation();
         return true;
     }));
