@@ -43,6 +43,9 @@ TEST(LevelFile, AnErrorNamesTheFileTheLevelAndTheField) {
     } cases[] = {{0, "h?h", "gameBubbleTable has the unknown code '?'"},
                  {3, "8", "bubbleTypeNum is not a whole number from 1 to 7"},
                  {4, "2x", "equipBubble is not a number"},
+                 {4, "0", "equipBubble is not a whole number of 1 or more"},
+                 {4, "-3", "equipBubble is not a whole number of 1 or more"},
+                 {6, "2.5", "levelTarget is not a whole number of 0 or more"},
                  {5, "9", "levelType is not a whole number from 1 to 8"},
                  {10, "", "starTable is missing"}};
     for (const auto& c : cases) {

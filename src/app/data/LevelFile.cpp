@@ -15,6 +15,8 @@ namespace {
 constexpr int MOST = std::numeric_limits<int>::max();
 constexpr std::string_view BLANKS = " \t\r\n";
 constexpr std::string_view LAYOUT_FIELD = "gameBubbleTable";
+/// A level that loads no shot never ends, as its end waits for the last one.
+constexpr int LEAST_SHOTS = 1;
 
 /// Takes the fields of one level element, one after the other.
 class FieldReader {
@@ -43,7 +45,8 @@ public:
     int whole(std::string_view field, int least = 0, int most = MOST) {
         const double value = number(field);
         if (value != std::floor(value) || value < least || value > most) {
-            fail(field, fmt::format("is not a whole number from {} to {}", least, most));
+            fail(field, most == MOST ? fmt::format("is not a whole number of {} or more", least)
+                                     : fmt::format("is not a whole number from {} to {}", least, most));
         }
         return static_cast<int>(value);
     }
@@ -81,7 +84,7 @@ LevelDataTable readLevel(FieldReader fields) {
     record.bubbleTypeNum = record.randomType == RandomType::Scattered
                                ? fields.whole("bubbleTypeNum", 1, BUBBLE_TOTAL_TYPE)
                                : fields.whole("bubbleTypeNum");
-    record.equipBubble = fields.whole("equipBubble");
+    record.equipBubble = fields.whole("equipBubble", LEAST_SHOTS);
     record.levelType = LevelType{fields.whole("levelType", 1, static_cast<int>(LevelType::BigBoss))};
     record.levelTarget = fields.whole("levelTarget");
     record.uniqueValue = fields.number("uniqueValue");
