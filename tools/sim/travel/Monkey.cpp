@@ -1,9 +1,15 @@
 #include "sim/travel/Monkey.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
+#include "app/boards/BubbleBoard.h"
 #include "app/data/PlayerData.h"
 #include "app/utils/CommonEx.h"
+#include "app/views/playLevelScene/HudScene.h"
+#include "engine/scene/Stage.h"
 #include "sim/travel/Traveller.h"
 
 namespace hexwick::sim {
@@ -11,6 +17,33 @@ namespace {
 
 constexpr std::int64_t DAY = std::int64_t{24} * 60 * 60;
 constexpr double SECONDS_TO_REACH_THE_TITLE = 180;
+/// What a board waits on, an item, a blast or a fall, is over in 3 s in the levels and the rushes, and in 4 s
+/// in random play with items. One that stays unsettled far longer is stuck, and the level with it.
+constexpr double MOST_UNSETTLED_SECONDS = 30;
+
+/// Times the longest stretch for which the board in play has not settled. It steps with the game.
+class SettleWatch final : public Node {
+public:
+    SettleWatch() { scheduleUpdate(); }
+
+    void require() const {
+        if (longest > MOST_UNSETTLED_SECONDS)
+            throw std::runtime_error(fmt::format("a board has not settled for {:.0f} seconds", longest));
+    }
+
+private:
+    void onFrameUpdate(double dt) override {
+        const auto* scene = dynamic_cast<const HudScene*>(engine().stage().getScene());
+        BubbleBoard* board = scene ? scene->board.get() : nullptr;
+        unsettled = board && board == watched.get() && !board->isSettled() ? unsettled + dt : 0;
+        watched = board;
+        longest = std::max(longest, unsettled);
+    }
+
+    Handle<BubbleBoard> watched;
+    double unsettled = 0;
+    double longest = 0;
+};
 
 /// Half of the players are new, as that is where the tutorials and the locks are.
 GameOptions makeSavedGame(std::uint64_t seed, Random& random) {
@@ -98,13 +131,16 @@ void runMonkeyStretch(std::uint64_t seed, double minutes) {
     GameOptions options = makeSavedGame(seed, random);
     for (double left = 60 * minutes; left > 0;) {  // The back key on the title ends a game.
         Traveller game(options);
+        const SettleWatch& watch = engine().timers().add<SettleWatch>();
         while (game.getSeconds() < left && !engine().isExiting()) {
             act(game, random);
             game.step(random.pick(std::array{0, 0, 3, 10, 20, 30, 45, 90}));
             requireSoundBalances();
+            watch.require();
         }
         left -= game.getSeconds();
         returnToTitle(game);
+        watch.require();
         game.requireAllAssets();
         options = quitAndReadBack(game);
     }

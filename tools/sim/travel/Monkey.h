@@ -6,8 +6,8 @@
 namespace hexwick::sim {
 
 /// The seed chooses the platform, the language, the screen, the saved game and all that is done to it.
-/// Throws on a missing asset, a negative balance, a save that doesn't read back, or when the title can't be
-/// reached afterwards.
+/// Throws on a missing asset, a negative balance, a board that doesn't settle, a save that doesn't read back,
+/// or when the title can't be reached afterwards.
 void runMonkeyStretch(std::uint64_t seed, double minutes);
 
 }  // namespace hexwick::sim
