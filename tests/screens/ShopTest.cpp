@@ -72,9 +72,20 @@ TEST(Shop, AGemPackArrivesOnEachPhoneAndNowhereElse) {
     }
 }
 
-TEST(Shop, AnAndroidPhoneBuysInItsOwnStoreWhateverTheSaveNames) {
-    for (const std::string_view saved :
-         {WP8PaymentType::Microsoft, WP8PaymentType::Paypal, std::string_view("payment_x")}) {
+TEST(Shop, APhoneBuysInAStoreItKnowsWhateverTheSaveNames) {
+    const struct {
+        Platform platform;
+        std::string_view saved;
+        std::string_view loaded;
+    } cases[] = {
+        {Platform::Android, WP8PaymentType::Microsoft, AndroidPaymentType::AndroidPay},
+        {Platform::Android, WP8PaymentType::Paypal, AndroidPaymentType::AndroidPay},
+        {Platform::Android, "payment_x", AndroidPaymentType::AndroidPay},
+        {Platform::WP8, "payment_x", WP8PaymentType::Microsoft},  // As a later version might have saved.
+        {Platform::WP8, WP8PaymentType::Paypal, WP8PaymentType::Paypal},
+    };
+    for (const auto& [platform, saved, loaded] : cases) {
+        SCOPED_TRACE(saved);
         MemoryStorage storage;
         {
             TestGame elsewhere;
@@ -82,13 +93,13 @@ TEST(Shop, AnAndroidPhoneBuysInItsOwnStoreWhateverTheSaveNames) {
             playerData().save();
             storage = elsewhere.getStorage();
         }
-        CardGame game({.run = true, .platform = Platform::Android, .storage = storage});
-        EXPECT_EQ(game.readSavedGame()->PaymentType, AndroidPaymentType::AndroidPay) << saved;
+        CardGame game({.run = true, .platform = platform, .storage = storage});
+        EXPECT_EQ(game.readSavedGame()->PaymentType, loaded);
         game.settle();
         game.scene.purchaseDiamondPopUpStart();
         game.settle();
         game.click(getBuyButton(*game.scene.find<PurchasePopUp>(), 2));
-        EXPECT_EQ(playerData().getDiamond(), 55) << saved;
+        EXPECT_EQ(playerData().getDiamond(), 55);
     }
 }
 

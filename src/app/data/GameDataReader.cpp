@@ -5,6 +5,7 @@
 
 #include "app/data/GameDataJson.h"
 #include "app/data/JsonFields.h"
+#include "app/data/StoreTypes.h"
 #include "app/data/UnknownFields.h"
 #include "engine/resources/Json.h"
 
@@ -144,6 +145,13 @@ void readProgress(const json& root, GameData& record) {
         read(fieldOf(endless, EndlessModeTable[mode].Mode), record.EndlessData[mode]);
 }
 
+/// A phone keeps a saved way to pay only where it can buy with it: an Android phone in its own store alone,
+/// whatever a save from elsewhere names, and no phone with a way that a later version added.
+bool canPayWith(std::string_view paymentType, Platform platform) {
+    if (platform == Platform::Android) return paymentType == AndroidPaymentType::AndroidPay;
+    return getStoreType(paymentType).has_value();
+}
+
 void readSettings(const json& root, GameData& record, Platform platform) {
     read(fieldOf(root, "Sound"), record.Sound);
     read(fieldOf(root, "Music"), record.Music);
@@ -151,8 +159,8 @@ void readSettings(const json& root, GameData& record, Platform platform) {
     record.NoRate = record.Rate;  // Before there was a NoRate, whoever had rated was not asked again.
     read(fieldOf(root, "NoRate"), record.NoRate);
     read(fieldOf(root, "NoAds"), record.NoAds);
-    // An Android phone pays through its own store alone, whatever a save from elsewhere names.
-    if (platform != Platform::Android) read(fieldOf(root, "PaymentType"), record.PaymentType);
+    const auto paymentType = asText(fieldOf(root, "PaymentType"));
+    if (paymentType && canPayWith(*paymentType, platform)) record.PaymentType = *paymentType;
 }
 
 /// What this version writes of the record, with null for the fields that are wholly its own: the queue of
