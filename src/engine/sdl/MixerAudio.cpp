@@ -1,5 +1,8 @@
 #include "engine/sdl/MixerAudio.h"
 
+#include <optional>
+#include <string>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -20,25 +23,32 @@ constexpr int FADE_MILLISECONDS = 60;
 constexpr int HEADROOM = 32;
 constexpr int VOLUME = MIX_MAX_VOLUME / HEADROOM;
 
-/// A null driver is the best that the machine has.
-bool openDriver(const char* driver) {
+/// Nothing once the sound plays, else why it cannot. A null driver is the best that the machine has.
+std::optional<std::string> openDriver(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fmt::format("the sound could not start ({})", SDL_GetError());
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0)
+        return std::nullopt;
+    // A driver that lists no device has found no card, whatever it says of the one that it tried.
+    std::string reason = SDL_GetNumAudioDevices(0) == 0
+                             ? "no sound card was found"
+                             : fmt::format("the sound card could not be opened ({})", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return reason;
 }
 
 /// The sound card that the machine names, with none of the noise of looking for it.
-bool openCard() {
+std::optional<std::string> openCard() {
     const QuietAlsa quiet;
     return openDriver(nullptr);
 }
 
 bool openCardOrNothing() {
-    if (openCard()) return true;
-    logLine("no sound card was found, so the game is silent");
-    return openDriver("dummy");
+    const std::optional<std::string> failure = openCard();
+    if (!failure) return true;
+    logLine(*failure + ", so the game is silent");
+    return !openDriver("dummy");
 }
 
 void limit(void* limiter, Uint8* stream, int bytes) {
