@@ -119,9 +119,14 @@ TEST(SavedGame, ANumberOutOfRangeTakesTheNearestValidOne) {
         {R"("Diamond":-7)", [](GameData& record) { record.Diamond = 0; }},
         {R"("Heart":-1)", [](GameData& record) { record.Heart = 0; }},
         {R"("Heart":6)", [](GameData& record) { record.Heart = HEART_MAX; }},
+        {R"("Heart":7,"HeartCountTime":900)", [](GameData& record) { record.Heart = HEART_MAX; }},
         {R"("CurrentLevel":0)", [](GameData& record) { record.CurrentLevel = 1; }},
         {R"("CurrentLevel":162)", [](GameData& record) { record.CurrentLevel = LEVEL_MAX + 1; }},
-        {R"("HeartCountTime":-1e300)", [](GameData& record) { record.HeartCountTime = -1e9; }},
+        {R"("Heart":2,"HeartCountTime":-1e300)",
+         [](GameData& record) {
+             record.Heart = 2;
+             record.HeartCountTime = -1e9;
+         }},
         {R"("ItemData":[null,{"amount":-4}])", [](GameData& record) { record.ItemData[1].amount = 0; }},
         {R"("LevelData":[{"star":4,"winTimes":-1}])", [](GameData& record) { record.LevelData[0].star = 3; }},
         {R"("EndlessData":{"BOSSRUSH":{"rank":13}})",

@@ -121,7 +121,9 @@ void readBalances(const json& root, GameData& record) {
     read(fieldOf(root, "Heart"), record.Heart, {0, HEART_MAX});
     read(fieldOf(root, "Coin"), record.Coin);
     read(fieldOf(root, "Diamond"), record.Diamond);
-    read(fieldOf(root, "HeartCountTime"), record.HeartCountTime, -TALLY.most, TALLY.most);
+    // With every heart there, no refill period is running, whatever a save counted toward one.
+    if (record.Heart < HEART_MAX)
+        read(fieldOf(root, "HeartCountTime"), record.HeartCountTime, -TALLY.most, TALLY.most);
     // A time beyond any clock's is no time at all, and from 0 every heart has come back.
     record.OSTime =
         static_cast<std::int64_t>(asNumber(fieldOf(root, "OSTime"), 0, LATEST_OS_TIME).value_or(0));
