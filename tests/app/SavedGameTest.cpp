@@ -165,13 +165,15 @@ TEST(SavedGame, WhatALaterVersionSavedIsWrittenBackAsItWas) {
 TEST(SavedGame, WhatThisVersionOwnsIsNotKeptAsUnknown) {
     const json old = R"({"Coin":"many","ItemUseData":[{"name":"BAIDA"}],"ItemPurchaseData":[],
         "WaitingUploadData":[{"Data":1,"Url":"x"},{"Data":"a","Url":"b","Key":5}],
-        "PurchaseDiscountTable":{"HEART":{"Stage":2,"Year":2015}}})"_json;
+        "PurchaseDiscountTable":{"HEART":{"Stage":2,"Year":2015}},
+        "Message":{"01":true,"2":true,"007":false}})"_json;
     json written = json::parse(toJson(load(old.dump())));
     EXPECT_EQ(written["Coin"], 1000);
     EXPECT_FALSE(written.contains("ItemUseData"));
     EXPECT_EQ(written["ItemPurchaseData"], json::array());
     EXPECT_EQ(written["WaitingUploadData"], R"([{"Data":"a","Url":"b"}])"_json);
     EXPECT_EQ(written["PurchaseDiscountTable"]["HEART"], R"({"Stage":2})"_json);
+    EXPECT_EQ(written["Message"], R"({"1":true,"2":true})"_json);
     EXPECT_EQ(written.size(), 24u);
 }
 

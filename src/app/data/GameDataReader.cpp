@@ -90,11 +90,16 @@ void forEachKey(const json& table, auto take) {
     }
 }
 
+/// The number that a key of a numbered table stands for, however it is spelt: "01" is 1.
+std::optional<int> asNumberKey(const std::string& key) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    return error == std::errc() && end == key.data() + key.size() ? std::optional(number) : std::nullopt;
+}
+
 void forEachNumber(const json& table, auto take) {
     forEachKey(table, [&](const std::string& key, const json& value) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-        if (error == std::errc() && end == key.data() + key.size()) take(number, value);
+        if (const auto number = asNumberKey(key)) take(*number, value);
     });
 }
 
@@ -167,12 +172,19 @@ void readSettings(const json& root, GameData& record, Platform platform) {
 
 /// What this version writes of the record, with null for the fields that are wholly its own: the queue of
 /// reports is written afresh, the legacy logs are dropped, and a ladder that has never moved has no date.
-json ownFields(const GameData& record) {
+/// So is every key of the message tables that it reads as a number, lest a "01" be written back beside the
+/// "1".
+json ownFields(const GameData& record, const json& root) {
     json known = toKnownFields(record);
     known["WaitingUploadData"] = nullptr;
     for (const char* log : LEGACY_LOGS) known[log] = nullptr;
     for (json& entry : known["PurchaseDiscountTable"]) {
         for (const char* part : {"Year", "Month", "Day"}) entry.emplace(part, nullptr);
+    }
+    for (const char* table : {"Message", "GameMessage"}) {
+        forEachKey(fieldOf(root, table), [&](const std::string& key, const json& /*value*/) {
+            if (asNumberKey(key)) known[table].emplace(key, nullptr);
+        });
     }
     return known;
 }
@@ -190,7 +202,7 @@ std::optional<GameData> fromJson(std::string_view text, Platform platform) {
     read(fieldOf(*root, "WaitingUploadData"), record.WaitingUploadData);
     std::erase_if(record.emptyLegacyLogs,
                   [&](const std::string& log) { return !root->contains(log) || !root->at(log).empty(); });
-    const json unknown = findUnknownFields(*root, ownFields(record));
+    const json unknown = findUnknownFields(*root, ownFields(record, *root));
     if (!unknown.is_null()) record.unknownFields = unknown.dump();
     return record;
 }
