@@ -133,6 +133,15 @@ TEST(Rescue, ABlastDropsWhatIsLeftOfTheAnimalOnce) {
     EXPECT_EQ(play.score(), 0);
 }
 
+// Each of the two animals is one cell and the pair below it; the later one owns the cell in the middle.
+TEST(Rescue, OfTwoShapesThatShareACellTheLaterOwnsIt) {
+    Play play{"hijkl;hijk;.pp;ppp", LevelType::SaveAnimal};
+    play.board().removeBubbleInRemoveTable({{4, 2}}, RemoveQueue::Scored);
+    play.settle();
+    EXPECT_EQ(play.rows(), "hijkl;hijk;.p;p");
+    EXPECT_EQ(play.target(), 1);
+}
+
 TEST(SeaMonster, ChangesColourOnceAtAWrongShotAndDiesOfTheRightOne) {
     Play play{"hi......hi;;...vv;..vvv;...vv;.....", LevelType::DefeatBoss};
     const BossBubble& monster = *findAll<BossBubble>(play.scene).at(0);

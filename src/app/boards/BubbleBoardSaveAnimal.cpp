@@ -30,14 +30,13 @@ void BubbleBoardSaveAnimal::addAnimal(RowCol first) {
     constexpr std::array SHAPES{Footprint::Hexagon, Footprint::PointUp, Footprint::PointDown};
     const auto* const found = std::ranges::find_if(SHAPES, fits);
     const Footprint shape = found == SHAPES.end() ? Footprint::Single : *found;
-    animals.emplace_back(batch.add<AnimalBubble>({.z = 1}, kind, shape, first, gameTable));
+    AnimalBubble& animal = batch.add<AnimalBubble>({.z = 1}, kind, shape, first, gameTable);
+    for (const RowCol cell : animal.getAnimalTable()) animalOf[cell] = animal;
 }
 
 AnimalBubble* BubbleBoardSaveAnimal::getAnimal(RowCol cell) const {
-    for (AnimalBubble* animal : animals) {
-        if (animal->getAnimalTable().check(cell)) return animal;
-    }
-    return nullptr;
+    const auto found = animalOf.find(cell);
+    return found == animalOf.end() ? nullptr : found->second.get();
 }
 
 RowColTable BubbleBoardSaveAnimal::getAnimalCells(RowCol cell) const {
@@ -48,7 +47,7 @@ RowColTable BubbleBoardSaveAnimal::getAnimalCells(RowCol cell) const {
 void BubbleBoardSaveAnimal::removeAnimal(RowCol cell) {
     AnimalBubble* animal = getAnimal(cell);
     if (!animal) return;
-    std::erase_if(animals, [&](const Handle<AnimalBubble>& entry) { return entry == animal; });
+    for (const RowCol covered : animal->getAnimalTable()) animalOf.erase(covered);
     ++rescued;
     setFlag(BoardFlag::MOVEDOWNLOCK, true);
     animal->startRemoveAnimation(scene, [this] { setFlag(BoardFlag::MOVEDOWNLOCK, false); });

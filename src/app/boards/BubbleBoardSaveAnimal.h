@@ -1,7 +1,7 @@
 // The goal is to free the animals: one is free as soon as any cell of it falls.
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "app/boards/HangingBoard.h"
 
@@ -23,7 +23,9 @@ private:
     void addAnimal(RowCol first);
     AnimalBubble* getAnimal(RowCol cell) const;
 
-    std::vector<Handle<AnimalBubble>> animals;  ///< Those not yet free.
+    /// The animal that each cell belongs to, until that animal is free. Where two shapes of one code share a
+    /// cell, it is the later's, and the first of them to be freed takes the cell with it.
+    std::map<RowCol, Handle<AnimalBubble>> animalOf;
     int rescued = 0;
 };
 
