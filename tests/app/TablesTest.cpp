@@ -164,7 +164,9 @@ TEST(InstructionData, TutorialsPointAtTheirButtons) {
     };
     EXPECT_THAT(pointsOf("DIANCI", 800), ElementsAre(Vec2(445, 118), Vec2(360, 115), Vec2(470, 380)));
     EXPECT_THAT(pointsOf("JIAWU", 800), ElementsAre(Vec2(350, 285), Vec2(240, 170)));
-    EXPECT_THAT(pointsOf("JINZHANGYU", 720), ElementsAre(Vec2(418, 245), Vec2(130, 245), Vec2(240, 130)));
+    // The booster strip and the play button stand as far below the card's centre at every height.
+    EXPECT_THAT(pointsOf("JINZHANGYU", 800), ElementsAre(Vec2(418, 285), Vec2(130, 285), Vec2(240, 170)));
+    EXPECT_THAT(pointsOf("JINZHANGYU", 1152), ElementsAre(Vec2(418, 461), Vec2(130, 461), Vec2(240, 346)));
     EXPECT_THAT(pointsOf("COIN", 800), testing::IsEmpty());
     for (const auto key : InstructionData::getKeys(InstructionType::Teach))
         EXPECT_FALSE(pointsOf(key, 800).empty()) << key;
