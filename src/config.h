@@ -34,6 +34,9 @@ inline constexpr int BUBBLE_WARNING = 5;  ///< The launcher warns with this many
 inline constexpr int MAX_ZHANGYU_NUM = 6;
 /// How long bubbles may lie stuck in the drop field, after the last shot, before they are cleared.
 inline constexpr double BUBBLE_ZERO_DETECT_TIME = 8;
+/// The longest that any bubble falls, in every mode. One that has not reached a bucket by then, as one caught
+/// between a bumper and a wall, leaves the field without points.
+inline constexpr double LONGEST_FALL = 20;
 
 // Fever time.
 inline constexpr int HERO_MODE_TRIGGER = 10;  ///< Bursting shots in a row.

@@ -1,8 +1,11 @@
 // A level from its first shot to its result, through the real launcher, drop field and end check.
 #include "LevelFixture.h"
+#include "TrapFixture.h"
 #include "app/bubbles/Bubble.h"
 #include "app/items/Item.h"
+#include "app/scenes/EndlessSceneTime.h"
 #include "app/string/CustomLabel.h"
+#include "app/views/endlessScene/EndlessScoreTime.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
 #include "app/views/playLevelScene/ItemBoard.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
@@ -143,6 +146,40 @@ TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
         for (const Piece* piece : findAll<Piece>(field))
             EXPECT_EQ(piece->getItemType(), model->getItemType());
     }
+}
+
+void expectReleasedAfterTwentySeconds(TestGame& game, BasePlayScene& scene) {
+    const auto score = [&] { return scene.score->getTally().currentScore; };
+    const int before = score();
+    const Handle<Piece> caught = catchBesideABumper(*scene.physicalWorldNode);
+    game.runFor(LONGEST_FALL - 0.5);
+    ASSERT_TRUE(caught);
+    EXPECT_GE(score() - before, 500);
+    game.runFor(0.5 + STEP_TIME);
+    EXPECT_FALSE(caught);
+    const int after = score();
+    game.runFor(5);
+    EXPECT_EQ(score(), after);
+    EXPECT_FALSE(scene.score->isBubbleUsedUp());
+}
+
+// In a level with shots left, as in a rush, nothing else would ever release it.
+TEST(DropField, ABubbleCaughtBesideABumperLeavesAfterTwentySecondsAndScoresNoMore) {
+    LevelGame level(makeLevel(PLANKS, 9));
+    expectReleasedAfterTwentySeconds(level, level.scene);
+
+    TestGame rush;
+    auto& scene = rush.show(std::make_unique<EndlessSceneTime>(BoosterTable{}));
+    ASSERT_TRUE(rush.runUntil([&] { return scene.getTimer().isCounting(); }, 7.1));
+    expectReleasedAfterTwentySeconds(rush, scene);
+
+    // The copies that a blue bumper throws of it go with it.
+    LevelGame blue(makeLevel(PLANKS, 9));
+    catchBesideABumper(*blue.scene.physicalWorldNode, ZhangYuType::LAN);
+    blue.runFor(LONGEST_FALL / 2);
+    EXPECT_GT(blue.scene.physicalWorldNode->countFalling(), 1);
+    blue.runFor(LONGEST_FALL / 2 + STEP_TIME);
+    EXPECT_EQ(blue.scene.physicalWorldNode->countFalling(), 0);
 }
 
 TEST(Launcher, AnItemTappedWhileTheSlotsMoveIsLoadedWhenTheyRest) {

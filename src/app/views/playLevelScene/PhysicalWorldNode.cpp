@@ -85,7 +85,12 @@ void PhysicalWorldNode::onFrameUpdate(double dt) {
     const std::size_t before = bubbleTable.size();
     for (std::size_t i = before; i-- > 0;) {
         bubbleTable[i].updateComboTime(dt);
-        if (bubbleTable[i].bubble) checkBubbleCollision(bubbleTable[i]);
+        if (!bubbleTable[i].bubble) continue;
+        if ((bubbleTable[i].age += dt) >= LONGEST_FALL) {
+            bubbleTable[i].bubble->remove();
+        } else {
+            checkBubbleCollision(bubbleTable[i]);
+        }
     }
     std::erase_if(bubbleTable, [](const Falling& falling) { return !falling.bubble; });
     // Only a field that holds bubbles can be stuck. The empty one under the save-me offer must not carry
@@ -122,15 +127,20 @@ void PhysicalWorldNode::onBubbleCollision(Falling& falling, int slot) {
     falling.comboTime = BUBBLE_COMBO_TIME;
     const int points =
         ZHANGYU_SCORE_TABLE[std::min<std::size_t>(falling.hitCount++, ZHANGYU_SCORE_TABLE.size() - 1)];
-    if (bumper.getType() == ZhangYuType::LAN) return throwCopy(*falling.bubble, bumper);
+    if (bumper.getType() == ZhangYuType::LAN) return throwCopy(falling, bumper);
     falling.currentScore += bumper.getType() == ZhangYuType::JIN ? 2 * points : points;
     scene.score->addScore(falling.currentScore, bumper.getPosition() + ZHANGYU_SCORE_POSITION,
                           {ScoreSource::Type::ZHANGYU, slot});
 }
 
-void PhysicalWorldNode::throwCopy(const Piece& bubble, ZhangYu& blue) {
+// The copy keeps the age of its original, so that no trap outlives the longest fall by copying itself.
+void PhysicalWorldNode::throwCopy(const Falling& falling, ZhangYu& blue) {
     if (!blue.takeCopy()) return blue.resetType(ZhangYuType::HONG);
-    if (auto copy = makeCopy(bubble)) throwUp(std::move(copy), bubble.getPosition(), COPY_SPEED);
+    auto copy = makeCopy(*falling.bubble);
+    if (!copy) return;
+    const double age = falling.age;  // The table may move as the copy joins it.
+    throwUp(std::move(copy), falling.bubble->getPosition(), COPY_SPEED);
+    bubbleTable.back().age = age;
 }
 
 bool PhysicalWorldNode::checkBubbleInWorld() {
@@ -138,6 +148,14 @@ bool PhysicalWorldNode::checkBubbleInWorld() {
         for (const Falling& stuck : std::exchange(bubbleTable, {})) removeIfAny(stuck.bubble);
     }
     return bubbleTable.empty();
+}
+
+std::vector<const Piece*> PhysicalWorldNode::listFalling() const {
+    std::vector<const Piece*> pieces;
+    for (const Falling& falling : bubbleTable) {
+        if (falling.bubble) pieces.push_back(falling.bubble.get());
+    }
+    return pieces;
 }
 
 void PhysicalWorldNode::initialZhangYu() {

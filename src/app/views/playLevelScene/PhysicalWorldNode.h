@@ -27,6 +27,7 @@ public:
     /// True when no bubble is falling. Those that have been stuck for too long are cleared first.
     bool checkBubbleInWorld();
     std::size_t countFalling() const { return bubbleTable.size(); }
+    std::vector<const Piece*> listFalling() const;
 
     void initialZhangYu();
     /// With six standing, one of them is raised instead.
@@ -42,6 +43,7 @@ private:
         double comboTime = 0;
         int hitCount = 0;
         int currentScore = 0;
+        double age = 0;  ///< In the field. A copy carries on the age of the bubble that it copies.
 
         void updateComboTime(double dt);
     };
@@ -49,7 +51,7 @@ private:
     void onFrameUpdate(double dt) override;
     void checkBubbleCollision(Falling& falling);
     void onBubbleCollision(Falling& falling, int slot);
-    void throwCopy(const Piece& bubble, ZhangYu& blue);
+    void throwCopy(const Falling& falling, ZhangYu& blue);
 
     PhysicsWorld& world;
     HudScene& scene;
