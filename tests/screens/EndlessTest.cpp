@@ -1,5 +1,6 @@
 // The three rushes, from the menu to the game-over card.
 #include "CardFixture.h"
+#include "TrapFixture.h"
 #include "app/boards/BubbleBoard.h"
 #include "app/data/EndlessData.h"
 #include "app/scenes/EndlessScene.h"
@@ -136,6 +137,20 @@ TEST(TimeUp, OffersThirtySecondsAndThenSavesTheRecords) {
     EXPECT_EQ(rush.countPlayed(AudioSoundName::popUpNewRecord), 1);
     rush.click(getCloseButton(card));
     EXPECT_TRUE(dynamic_cast<EndlessScene*>(&rush.getScene()));
+}
+
+// What still falls when the time is up may score under the offer, but no more under the card.
+TEST(GameOver, TheCardsScoreIsTheSavedOneAndStaysSo) {
+    Rush<EndlessSceneTime> rush;
+    catchBesideABumper(*rush.scene.physicalWorldNode);
+    rush.leaveSeconds(1);
+    rush.waitFor<EndlessSaveMePopUp>();
+    rush.backKey();
+    rush.waitFor<EndlessLosePopUp>();
+    const int shown = rush.scene.score->getTally().currentScore;
+    rush.runFor(10);
+    EXPECT_EQ(rush.scene.score->getTally().currentScore, shown);
+    EXPECT_EQ(rush.readSavedGame()->EndlessData[EndlessMode::TIMERUSH].score, shown);
 }
 
 TEST(GameOver, RaisesEachRecordByItselfAndNeverLowersOne) {

@@ -178,7 +178,9 @@ void BaseEndlessTimeScene::continueGame() {
     startPlay();
 }
 
+// The card's score is the run's last: what still falls or bursts beneath it scores no more.
 void BaseEndlessTimeScene::gameLose() {
+    timer->closeTally();
     stopMusic();
     const EndlessRun finished{mode, endlessLevel, score->getTally(), rewardTable};
     open<EndlessLosePopUp>(*this, finished, recordRun(finished))->setCloseFunc([] {

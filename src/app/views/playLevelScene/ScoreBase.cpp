@@ -22,18 +22,20 @@ ZhangYuType getZhangYuTypeFor(int combo) {
 ScoreBase::ScoreBase(HudScene& scene, int bubbleAmount)
     : scene(scene), tally{.useItem = scene.gameConfig.useBoosterItem}, bubbleAmount(bubbleAmount) {}
 
-void ScoreBase::credit(int points) {
+bool ScoreBase::credit(int points) {
+    if (isClosed) return false;
     tally.currentScore += points;
     onScoreChanged();
+    return true;
 }
 
 void ScoreBase::addScore(int points, Vec2 at) {
-    credit(points);
+    if (!credit(points)) return;
     add<ScoreDisplay>({.at = at}, points).bubbleScoreAnimation();
 }
 
 void ScoreBase::addScore(int points, Vec2 at, ScoreSource source) {
-    credit(points);
+    if (!credit(points)) return;
     Handle<ScoreDisplay>& display = liveDisplays[source];
     if (display) return display->addNewScore(points);
     display = add<ScoreDisplay>({.at = at}, points);

@@ -25,6 +25,8 @@ public:
     const PlayTally& getTally() const final { return tally; }
     void countShot() { ++tally.useBubble; }
     void setUseItem() { tally.useItem = true; }
+    /// The result has been recorded: what still bursts or falls scores no more.
+    void closeTally() { isClosed = true; }
 
     void addScore(int points, Vec2 at) final;
     /// The points of one source add up in its number for as long as that shows.
@@ -58,7 +60,8 @@ protected:
     bool targetComplete = false;
 
 private:
-    void credit(int points);
+    /// False once the tally is closed.
+    bool credit(int points);
     void growCombo();
 
     std::map<ScoreSource, Handle<ScoreDisplay>> liveDisplays;
@@ -66,6 +69,7 @@ private:
     int bubbleAmountHero = 0;
     int comboCount = 0;
     int heroCount = 0;  ///< Bursting shots towards the next fever time.
+    bool isClosed = false;
 };
 
 }  // namespace hexwick
