@@ -7,10 +7,13 @@
 #include "app/data/LevelData.h"
 #include "app/data/PlayerData.h"
 #include "app/scenes/PlayLevelScene.h"
+#include "app/views/playLevelScene/PhysicalWorldNode.h"
+#include "app/views/playLevelScene/ScoreBase.h"
 #include "app/views/popUp/WinPopUp.h"
 #include "bake/core/Files.h"
 #include "sim/headless/HeadlessGame.h"
 #include "sim/players/PlayThrough.h"
+#include "sim/travel/FallWatch.h"
 
 namespace hexwick::sim {
 namespace {
@@ -29,15 +32,24 @@ TrialResult playOnFreshSave(const Trial& trial) {
     PlayThrough play(game, scene, trial.skill,
                      trial.seed * LEVEL_MAX + static_cast<std::uint64_t>(trial.level));
     const auto isCutShort = [&] { return trial.stopsAtGoal && score.isTargetComplete(); };
+    double outOfShotsSeconds = 0;
+    FallWatch falls;
+    const auto isOver = [&] {
+        if (!outOfShotsSeconds && scene.score->isBubbleUsedUp()) outOfShotsSeconds = game.getSeconds();
+        falls.look(*scene.physicalWorldNode, game.getSeconds());
+        return isCutShort() || play.findResultCard();
+    };
     const double limit = SECONDS_FOR_OPENING_AND_END + SECONDS_PER_SHOT * record.equipBubble;
-    if (!play.playUntil([&] { return isCutShort() || play.findResultCard(); }, limit)) {
+    if (!play.playUntil(isOver, limit)) {
         throw std::runtime_error(fmt::format("no result card after {} seconds of play", limit));
     }
     return {.isWon = isCutShort() || scene.find<WinPopUp>(),
             .score = score.getTally().currentScore,
             .stars = score.getTally().currentStar,
             .shotsLeft = play.getShotsLeft(),
-            .seconds = game.getSeconds()};
+            .seconds = game.getSeconds(),
+            .outOfShotsSeconds = outOfShotsSeconds,
+            .longestFall = falls.getLongest()};
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ struct TrialResult {
     int score = 0;
     int stars = 0;
     int shotsLeft = 0;
-    double seconds = 0;  ///< Of game time.
+    double seconds = 0;            ///< Of game time.
+    double outOfShotsSeconds = 0;  ///< When the budget was used up; 0 if it never was.
+    double longestFall = 0;        ///< Of a bubble in the drop field.
 };
 
 /// Throws, naming the level and the seed, when no result card comes in bounded game time.

@@ -9,7 +9,9 @@
 #include "app/data/PlayerData.h"
 #include "app/utils/CommonEx.h"
 #include "app/views/playLevelScene/HudScene.h"
+#include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "engine/scene/Stage.h"
+#include "sim/travel/FallWatch.h"
 #include "sim/travel/Traveller.h"
 
 namespace hexwick::sim {
@@ -109,6 +111,13 @@ void requireSoundBalances() {
         throw std::runtime_error("the hearts are out of range");
 }
 
+/// A bubble that a trap keeps from the buckets would go on scoring for ever.
+void requireFallsEnd(Traveller& game, FallWatch& watch) {
+    if (const auto* field = game.find<PhysicalWorldNode>()) watch.look(*field, game.getSeconds());
+    if (watch.getLongest() > LONGEST_FALL + STEP_TIME)
+        throw std::runtime_error(fmt::format("a bubble has been falling for {:.1f} s", watch.getLongest()));
+}
+
 GameOptions quitAndReadBack(Traveller& game) {
     GameOptions options = game.quit();
     MemoryStorage copy = options.storage;
@@ -132,11 +141,13 @@ void runMonkeyStretch(std::uint64_t seed, double minutes) {
     for (double left = 60 * minutes; left > 0;) {  // The back key on the title ends a game.
         Traveller game(options);
         const SettleWatch& watch = engine().timers().add<SettleWatch>();
+        FallWatch falls;
         while (game.getSeconds() < left && !engine().isExiting()) {
             act(game, random);
             game.step(random.pick(std::array{0, 0, 3, 10, 20, 30, 45, 90}));
             requireSoundBalances();
             watch.require();
+            requireFallsEnd(game, falls);
         }
         left -= game.getSeconds();
         returnToTitle(game);
