@@ -22,7 +22,7 @@ namespace {
 thread_local Engine* current = nullptr;
 
 struct BackKey {};
-using Input = std::variant<Touch, BackKey>;
+using Input = std::variant<Touch, Wheel, BackKey>;
 
 struct TimerNode : Node {
     TimerNode() { setRunning(true); }
@@ -105,6 +105,10 @@ void Engine::postTouch(const Touch& touch) {
     parts->input.emplace_back(touch);
 }
 
+void Engine::postWheel(const Wheel& wheel) {
+    parts->input.emplace_back(wheel);
+}
+
 void Engine::postBackKey() {
     parts->input.emplace_back(BackKey{});
 }
@@ -136,6 +140,8 @@ void Engine::deliverInput() {
         if (!scene || parts->stage.isFading()) continue;
         if (const Touch* touch = std::get_if<Touch>(&input)) {
             parts->touches.route(*touch, *scene);
+        } else if (const Wheel* wheel = std::get_if<Wheel>(&input)) {
+            TouchRouter::turnWheel(*wheel, *scene);
         } else {
             scene->onBackKey();
         }

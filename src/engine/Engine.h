@@ -23,6 +23,7 @@ class Scheduler;
 class Stage;
 class TouchRouter;
 struct Touch;
+struct Wheel;
 
 enum class LifeCycle { Background, Foreground };
 
@@ -75,6 +76,7 @@ public:
 
     /// Input waits for the next step.
     void postTouch(const Touch& touch);
+    void postWheel(const Wheel& wheel);
     void postBackKey();
 
     /// Passed on at once, since no step may follow. A notice of the state it is already in is dropped.

@@ -46,4 +46,57 @@ TEST_F(Widgets, AListStartsAtItsTopAndStopsAtItsLastRow) {
     EXPECT_THAT(events, ElementsAre("1", "4", "2"));
 }
 
+TEST_F(Widgets, AWheelNotchScrollsAsADragOfItsLengthWould) {
+    struct Case {
+        Vec2 turn;
+        double listUp;     ///< How far a finger going up drags the list as far.
+        double stripLeft;  ///< How far a finger going left drags the strip as far.
+        double rise;       ///< Of the list's first row.
+        int page;          ///< Of the strip, which has two.
+    };
+    for (const Case& c :
+         {Case{{0, -1}, 60, 60, 60, 2}, Case{{0, -0.5}, 30, 30, 30, 1}, Case{{0, -4}, 240, 240, 150, 2},
+          Case{{0, 1}, -60, -60, 0, 1}, Case{{1, 0}, 0, 60, 0, 2}, Case{{-1, 0}, 0, -60, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.turn.x << ", " << c.turn.y);
+        std::vector<std::pair<double, int>> seen;
+        for (const bool isWheel : {true, false}) {
+            auto& list = scene().add<ScrollList>({}, Size{200, 250}, 100);
+            const Node& firstRow = list.addCell();
+            fill(list, 3);
+            auto& strip = scene().add<PagedStrip>({.at = {0, 300}}, Size{300, 100}, 3);
+            fill(strip, 5);
+            const std::pair<Vec2, Vec2> moves[] = {{{100, 125}, {0, c.listUp}},
+                                                   {{150, 350}, {-c.stripLeft, 0}}};
+            for (const auto& [middle, drag] : moves) {
+                if (isWheel) {
+                    driver.turnWheel(middle, c.turn);
+                } else if (drag != Vec2{}) {
+                    driver.drag(middle - drag / 2, middle + drag / 2);
+                }
+            }
+            driver.runFor(1);
+            seen.emplace_back(firstRow.getTouchRect().top() - 250, strip.getPage());
+            list.remove();
+            strip.remove();
+        }
+        EXPECT_EQ(seen.front(), std::pair(c.rise, c.page));
+        EXPECT_EQ(seen.back(), seen.front());
+    }
+}
+
+TEST_F(Widgets, AWheelScrollsNothingBehindWhatAPressWouldNotReach) {
+    auto& strip = scene().add<PagedStrip>({}, Size{300, 100}, 3);
+    fill(strip, 5);
+    auto& card = scene().add<Node>({.at = {0, 50}, .z = 1, .anchor = Anchor::BOTTOM_LEFT}, Size{300, 50});
+    card.setTouchEnabled(true);
+    driver.turnWheel({150, 75}, {0, -1});
+    driver.runFor(1);
+    EXPECT_EQ(strip.getPage(), 1);
+
+    card.setSwallowing(false);
+    driver.turnWheel({150, 75}, {0, -1});
+    driver.runFor(1);
+    EXPECT_EQ(strip.getPage(), 2);
+}
+
 }  // namespace hexwick

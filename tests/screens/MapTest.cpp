@@ -71,6 +71,22 @@ TEST(Map, GlidesOnAndStopsHardAtItsEnds) {
     }
 }
 
+TEST(Map, AWheelNotchMovesItAsASlowDragOfItsLength) {
+    for (const auto& [turn, rise] : {std::pair{-1.0, 60.0}, {2, -120}, {-0.5, 30}}) {
+        SCOPED_TRACE(turn);
+        RoadGame game;
+        game.visitMap(50);
+        const double start = getOffset(game);
+        game.turnWheel({240, 500}, {0, turn});
+        game.runFor(1);
+        EXPECT_EQ(getOffset(game), start - rise);
+
+        game.press({240, 500});
+        game.moveFinger({240, 500 + rise});
+        EXPECT_EQ(getOffset(game), start - 2 * rise);
+    }
+}
+
 TEST(Map, SpringsBackOutOfTheClouds) {
     RoadGame game;
     game.visitMap(160);

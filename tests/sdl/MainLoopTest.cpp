@@ -20,14 +20,18 @@ struct MainLoopTest : EngineFixture {
     MainLoopTest() {
         running.stage().replaceScene(std::make_unique<ExitingScene>());
         driver.step();
-        scene()
-            .add({.at = screenCenter(), .scale = 10}, screenSize())
-            .setTouchHandler([this](const Touch& touch) {
-                constexpr const char* PHASES[] = {"began", "moved", "ended", "cancelled"};
-                events.push_back(fmt::format("{} {} {}", PHASES[static_cast<int>(touch.phase)], touch.point.x,
-                                             touch.point.y));
-                return true;
-            });
+        Node& screen = scene().add({.at = screenCenter(), .scale = 10}, screenSize());
+        screen.setTouchHandler([this](const Touch& touch) {
+            constexpr const char* PHASES[] = {"began", "moved", "ended", "cancelled"};
+            events.push_back(
+                fmt::format("{} {} {}", PHASES[static_cast<int>(touch.phase)], touch.point.x, touch.point.y));
+            return true;
+        });
+        screen.setWheelHandler([this](const Wheel& wheel) {
+            events.push_back(fmt::format("wheel {} {} by {} {}", wheel.point.x, wheel.point.y, wheel.turn.x,
+                                         wheel.turn.y));
+            return true;
+        });
         running.setLifeCycleListener([this](LifeCycle notice) {
             events.emplace_back(notice == LifeCycle::Background ? "away" : "back");
         });
@@ -40,6 +44,10 @@ struct MainLoopTest : EngineFixture {
     static void press(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         push({.button = {
                   .type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}});
+    }
+    static void turnWheel(int x, int y, float right, float away) {
+        push({.wheel = {
+                  .type = SDL_MOUSEWHEEL, .preciseX = right, .preciseY = away, .mouseX = x, .mouseY = y}});
     }
     static void release(int x, int y) {
         push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
@@ -62,6 +70,15 @@ TEST_F(MainLoopTest, TheLeftButtonIsAFingerOnTheLetterboxedScreen) {
     escape();
     loop.run();
     EXPECT_THAT(events, ElementsAre("began 40 600", "moved 240 400", "ended -20 0", "away"));
+}
+
+TEST_F(MainLoopTest, TheWheelTurnsWhereThePointerIsOnTheScreenOnly) {
+    turnWheel(300, 100, 0, -1);
+    turnWheel(100, 100, 0, 1);
+    turnWheel(400, 200, 0.5, 0);
+    escape();
+    loop.run();
+    EXPECT_THAT(events, ElementsAre("wheel 40 600 by 0 -1", "wheel 240 400 by 0.5 0", "away"));
 }
 
 TEST_F(MainLoopTest, MinimisingAndClosingAreTheBackgroundNotice) {

@@ -1,6 +1,7 @@
 #include "engine/headless/Driver.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Wheel.h"
 #include "engine/scene/Node.h"
 
 namespace hexwick {
@@ -26,6 +27,11 @@ bool Driver::runUntil(const std::function<bool()>& isDone, double maxSeconds) {
 
 void Driver::press(Vec2 point) {
     driven.postTouch({TouchPhase::Began, point});
+    step();
+}
+
+void Driver::turnWheel(Vec2 point, Vec2 turn) {
+    driven.postWheel({point, turn});
     step();
 }
 

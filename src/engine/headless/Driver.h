@@ -27,6 +27,8 @@ public:
     void moveFinger(Vec2 point);
     void release(Vec2 point);
     void backKey();
+    /// Turns the mouse wheel over `point` by `turn` notches: y away from the user, x to the right.
+    void turnWheel(Vec2 point, Vec2 turn);
 
     void tap(Vec2 point);
     /// Taps the middle of a node, whatever lies in front of it.

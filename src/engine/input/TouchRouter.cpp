@@ -62,6 +62,14 @@ void TouchRouter::begin(const Touch& touch, Node& scene) {
     }
 }
 
+void TouchRouter::turnWheel(const Wheel& wheel, Node& scene) {
+    for (const Handle<Node>& handle : nodesAt(wheel.point, scene)) {
+        Node* node = handle;
+        if (!takesTouches(node)) continue;
+        if (node->onWheelEvent(wheel) || node->isSwallowing()) return;
+    }
+}
+
 void TouchRouter::cancel() {
     for (const Handle<Node>& node : std::exchange(claimants, {}))
         send({TouchPhase::Cancelled, lastPoint}, node);

@@ -124,6 +124,10 @@ bool Node::onTouchEvent(const Touch& touch) {
     return !touchHandler || std::function(touchHandler)(touch);
 }
 
+bool Node::onWheelEvent(const Wheel& wheel) {
+    return wheelHandler && std::function(wheelHandler)(wheel);
+}
+
 Rect Node::getTouchRect() const {
     return boundsUnder(getWorldTransform());
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
 #include "engine/input/Touch.h"
+#include "engine/input/Wheel.h"
 
 namespace hexwick {
 
@@ -172,6 +173,12 @@ public:
     /// every touch is claimed, which makes a blocker of any node whose touch is on.
     virtual bool onTouchEvent(const Touch& touch);
 
+    /// Gives a node with no class of its own an `onWheelEvent`. It takes the wheel only when its touch is on.
+    void setWheelHandler(std::function<bool(const Wheel&)> handler) { wheelHandler = std::move(handler); }
+
+    /// Answering true takes the turn, which then goes to no node behind this one.
+    virtual bool onWheelEvent(const Wheel& wheel);
+
     /// The screen rectangle around this node's size and its shown children.
     Rect getTouchRect() const;
 
@@ -192,6 +199,7 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;  ///< Back to front.
     std::function<bool(const Touch&)> touchHandler;
+    std::function<bool(const Wheel&)> wheelHandler;
     Vec2 position;
     Vec2 scale{1, 1};
     Vec2 anchor = Anchor::CENTER;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Wheel.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sdl/Window.h"
 
@@ -74,6 +75,7 @@ void MainLoop::handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             if (event.button.state == SDL_PRESSED) return press({event.button.x, event.button.y});
             return continueTouch(TouchPhase::Ended, {event.button.x, event.button.y});
+        case SDL_MOUSEWHEEL: return turnWheel(event.wheel);
         default: return;
     }
 }
@@ -105,6 +107,13 @@ void MainLoop::continueTouch(TouchPhase phase, Vec2 mouse) {
     if (!touching) return;
     touching = phase == TouchPhase::Moved;
     game.postTouch({phase, window.toScreen(mouse, game.device().screen)});
+}
+
+// The desktop's own choice of direction (natural scrolling, say) is already in the amounts, and stays.
+void MainLoop::turnWheel(const SDL_MouseWheelEvent& wheel) {
+    const Size screen = game.device().screen;
+    const Vec2 point = window.toScreen({wheel.mouseX, wheel.mouseY}, screen);
+    if (Rect({}, screen).contains(point)) game.postWheel({point, {wheel.preciseX, wheel.preciseY}});
 }
 
 void MainLoop::setHidden(bool value) {

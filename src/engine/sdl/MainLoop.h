@@ -29,6 +29,7 @@ private:
     void handleWindow(const SDL_WindowEvent& change);
     void press(Vec2 mouse);
     void continueTouch(TouchPhase phase, Vec2 mouse);
+    void turnWheel(const SDL_MouseWheelEvent& wheel);
     void setHidden(bool value);
 
     Engine& game;

@@ -23,6 +23,7 @@ ScrollView::ScrollView(Size size, Size cellSize, Axis axis)
     setClipping(true);
     finger.setSwallowing(false);
     finger.setTouchHandler([this](const Touch& touch) { return onFingerEvent(touch); });
+    finger.setWheelHandler([this](const Wheel& wheel) { return onWheelTurn(wheel); });
 }
 
 Node& ScrollView::addCell() {
@@ -35,6 +36,11 @@ Node& ScrollView::addCell() {
 /// How far a move of the finger carries the cells on.
 double ScrollView::along(Vec2 vector) const {
     return axis == Axis::LeftToRight ? -vector.x : vector.y;
+}
+
+/// A plain wheel over a row turns it on, as it does on any desktop.
+double ScrollView::alongWheel(Vec2 drag) const {
+    return axis == Axis::LeftToRight && drag.x == 0 ? drag.y : along(drag);
 }
 
 double ScrollView::getMaxOffset() const {
@@ -66,6 +72,17 @@ bool ScrollView::onFingerEvent(const Touch& touch) {
     } else if (std::exchange(isDragging, false)) {
         onDragEnded(travel);
     }
+    return true;
+}
+
+// The drag of a notch begins and ends at once. While the finger drags, the wheel waits.
+bool ScrollView::onWheelTurn(const Wheel& wheel) {
+    if (getMaxOffset() <= 0) return false;
+    if (isDragging) return true;
+    const double travel = alongWheel(wheel.drag());
+    content.stopAllActions();
+    setOffset(offset + travel);
+    onDragEnded(travel);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A window on a row or a column of equal cells, which a finger drags. The cells get each touch too, until
-// it has moved far enough to be a drag. Placed by its lower left corner.
+// it has moved far enough to be a drag. A notch of the mouse wheel is a drag of its own. Placed by its
+// lower left corner.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -26,9 +27,11 @@ protected:
 
 private:
     bool onFingerEvent(const Touch& touch);
+    bool onWheelTurn(const Wheel& wheel);
     void followFinger(double travel);
     void setOffset(double value);
     double along(Vec2 vector) const;
+    double alongWheel(Vec2 drag) const;
 
     Node& content;
     Node& finger;  ///< Lies in front of the cells, to see their touches first.

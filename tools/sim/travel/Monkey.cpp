@@ -91,10 +91,11 @@ void act(Traveller& game, Random& random) {
     const int roll = random.between(1, 100);
     if (roll <= 40) return game.tap(drawControl(game, random));
     if (roll <= 72) return game.tap(drawPoint(random));
-    if (roll <= 80) {
+    if (roll <= 78) {
         const Vec2 from = drawPoint(random);
         return game.drag(from, drawPoint(random), 6);
     }
+    if (roll <= 80) return game.turnWheel(drawPoint(random), {0, static_cast<double>(random.between(-4, 4))});
     if (roll <= 85) return game.backKey();
     if (roll <= 87) return holdAndPressBack(game, drawControl(game, random), random);
     if (roll <= 88) return game.leaveFor(random.pick(std::array<std::int64_t, 4>{1, 2000, 3 * DAY, -DAY}));

@@ -43,6 +43,15 @@ bool ScrollNode::onTouchEvent(const Touch& touch) {
     return true;
 }
 
+// A notch moves the map as a slow drag of its length would, which leaves it no speed to glide on.
+bool ScrollNode::onWheelEvent(const Wheel& wheel) {
+    if (!onTouch) {
+        speed = 0;
+        moveToPosition(wheel.drag().y);
+    }
+    return true;
+}
+
 void ScrollNode::onFrameUpdate(double dt) {
     if (onTouch) return;
     if (speed != 0) moveToPosition(speed * dt);

@@ -1,4 +1,5 @@
-// Moves a chapter map under the finger, lets it glide on, and stops it at its ends. Owned by the scene.
+// Moves a chapter map under the finger or the mouse wheel, lets it glide on, and stops it at its ends.
+// Owned by the scene.
 #pragma once
 
 #include "app/views/levelScene/ScrollMapBase.h"
@@ -16,6 +17,7 @@ public:
     double getOffset() const { return -scrollMap.getPosition().y; }
 
     bool onTouchEvent(const Touch& touch) override;
+    bool onWheelEvent(const Wheel& wheel) override;
     void onFrameUpdate(double dt) override;
 
 private:
