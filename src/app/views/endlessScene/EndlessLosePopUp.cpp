@@ -16,11 +16,16 @@ constexpr double CLOSE_Y = 300;
 constexpr double REST_RISE = 40;
 constexpr int RANK_ZORDER = 1;  // The words stamp in beneath it.
 
+/// The chart's middle, from the top of its picture. It stands at the card's centre, which rests above the
+/// screen's, so the picture reaches further below it than above.
+constexpr double CHART_MIDDLE_DOWN = 575;
+
 }  // namespace
 
 EndlessLosePopUp::EndlessLosePopUp(CardHost& scene, const EndlessRun& finished, const EndlessRecord& record)
     : BaseHengNormalPopUp(scene) {
-    add<Sprite>({}, "bg/bg_challenge.png");
+    auto& bg = add<Sprite>({}, "bg/bg_challenge.png");
+    bg.setAnchor({0.5, 1 - CHART_MIDDLE_DOWN / bg.getSize().height});
     add<Sprite>({.at = {0, 277}}, "#title_icon_gameover" + FONT_LANG() + ".png");
     addCloseButton({210, CLOSE_Y});
 
