@@ -1,4 +1,7 @@
 // Money is never wrong: every way of spending it, by touches.
+#include <map>
+#include <set>
+
 #include "LevelFixture.h"
 #include "app/data/DiscountLadder.h"
 #include "app/views/button/ButtonChange.h"
@@ -140,23 +143,48 @@ TEST(StuckPlayerOffer, SellsItsPackOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(playerData().getAmount(pack.Item), 2 + pack.Count);
 }
 
+TEST(StuckPlayerOffer, EachOfItsSixPacksBringsItsCountForItsPrice) {
+    const std::map<Goods, std::pair<int, int>> countAndPrice{
+        {Goods::MIAOZHUNXIAN, {5, 3}}, {Goods::SANQIU, {5, 2}}, {Goods::JIAWU, {3, 4}},
+        {Goods::ZHADAN, {5, 3}},       {Goods::BAIDA, {5, 2}},  {Goods::YULEI, {3, 4}}};
+    CardGame game;
+    std::set<Goods> sold;
+    for (int offer = 0; offer < 60 && sold.size() < countAndPrice.size(); ++offer) {
+        playerData().addDiamond(4);
+        game.scene.helpNoobPopUpStart();
+        game.settle();
+        auto& card = *game.scene.find<HelpNoobPopUp>();
+        const Goods item = card.getData().Item;
+        ASSERT_TRUE(countAndPrice.contains(item));
+        const int gems = playerData().getDiamond();
+        const int stock = playerData().getAmount(item);
+        game.click(getActionButton(card));
+        game.settle();
+        EXPECT_EQ(playerData().getAmount(item) - stock, countAndPrice.at(item).first) << GoodsType[item].Name;
+        EXPECT_EQ(gems - game.readSavedGame()->Diamond, countAndPrice.at(item).second)
+            << GoodsType[item].Name;
+        sold.insert(item);
+    }
+    EXPECT_EQ(sold.size(), countAndPrice.size());
+}
+
 TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
     CardGame game;
     playerData().addDiamond(100);
-    const auto refill = [&] {
+    const auto refill = [&](int heartsLost) {
         const int gems = playerData().getDiamond();
-        playerData().addHeart(-3);
+        playerData().addHeart(-heartsLost);
         game.scene.fillHeartPopUpStart();
         game.settle();
         game.click(getActionButton(*game.scene.find<FillHeartPopUp>()));
         EXPECT_EQ(game.readSavedGame()->Heart, HEART_MAX);
         return gems - game.readSavedGame()->Diamond;
     };
-    EXPECT_THAT((std::array{refill(), refill(), refill(), refill()}), ElementsAre(2, 4, 6, 6));
+    EXPECT_THAT((std::array{refill(3), refill(HEART_MAX), refill(1), refill(3)}), ElementsAre(2, 4, 6, 6));
     game.getClock().advance(-DAY);
-    EXPECT_EQ(refill(), 6);
+    EXPECT_EQ(refill(3), 6);
     game.getClock().advance(2 * DAY);
-    EXPECT_EQ(refill(), 2);
+    EXPECT_EQ(refill(HEART_MAX), 2);
     EXPECT_EQ(DiscountLadder::getPrice({Offer::HEART, 2}, 8), 6);
     EXPECT_EQ(DiscountLadder::getPrice({Offer::SAVEME, 2}, 8), 5);
 }
