@@ -1,4 +1,7 @@
 // The three rushes, from the menu to the game-over card.
+#include <map>
+#include <set>
+
 #include "CardFixture.h"
 #include "TrapFixture.h"
 #include "app/boards/BubbleBoard.h"
@@ -87,6 +90,11 @@ TEST(CountDown, CannotRunOutBeforeTheFirstBoardHasBroughtItsTime) {
     resumeBeforeTheFirstBoard<EndlessSceneBoss>();
     resumeBeforeTheFirstBoard<EndlessSceneTime>();
     resumeBeforeTheFirstBoard<EndlessSceneDuo>();
+}
+
+TEST(CountDown, StartsWithTheTimeOfTheFirstBoard) {
+    EXPECT_NEAR(Rush<EndlessSceneBoss>().timer().getCurrentTime(), 120, 0.05);
+    EXPECT_NEAR(Rush<EndlessSceneDuo>().timer().getCurrentTime(), 100, 0.05);
 }
 
 TEST(CountDown, WarnsOnlyWhileItRunsWithUnderTenSeconds) {
@@ -195,8 +203,38 @@ TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
     rush.runFor(2.1);
     rush.click(getActionButton(card));
     EXPECT_EQ(rush.scene.getEndlessLevel(), 2);
-    EXPECT_EQ(rush.timer().getCurrentTime(), timeLeft + EndlessData::getEndlessBossTable(2).Time);
+    EXPECT_EQ(rush.timer().getCurrentTime(), timeLeft + 80);
     EXPECT_TRUE(rush.runUntil([&] { return rush.timer().isCounting(); }, 4.5));
+}
+
+TEST(BossRush, AChestHoldsOnlyWhatItsLevelOffers) {
+    struct Prize {
+        Goods name;
+        int least, most;
+    };
+    using enum Goods;
+    const std::map<int, std::vector<Prize>> offers{
+        {1, {{COIN, 5, 10}, {COIN, 15, 20}, {MIAOZHUNXIAN, 1, 1}}},
+        {2, {{COIN, 10, 20}, {COIN, 30, 40}, {MIAOZHUNXIAN, 1, 1}}},
+        {3, {{COIN, 10, 25}, {COIN, 30, 50}, {JINZHANGYU, 1, 1}, {MIAOZHUNXIAN, 1, 1}}}};
+    CardGame game;
+    game.scene.holdAtlas("plist/endless.plist");
+    for (const auto& [level, prizes] : offers) {
+        std::set<std::ptrdiff_t> drawn;
+        for (int card = 0; card < 20; ++card) {
+            auto& chests = game.scene.add<TreasurePopUp>({}, game.scene, level, [](Reward) {});
+            for (const Treasure* chest : findAll<Treasure>(chests)) {
+                const Reward reward = chest->getReward();
+                const auto prize = std::ranges::find_if(prizes, [&](const Prize& row) {
+                    return row.name == reward.name && reward.amount >= row.least && reward.amount <= row.most;
+                });
+                ASSERT_NE(prize, prizes.end()) << "level " << level << ": " << GoodsType[reward.name].Name;
+                drawn.insert(prize - prizes.begin());
+            }
+            chests.remove();
+        }
+        EXPECT_EQ(drawn.size(), prizes.size()) << "level " << level;
+    }
 }
 
 TEST(DuoRush, ShotsBetweenTwoWheelsAreHarmlessAndFeverCanStartAgain) {
@@ -218,10 +256,14 @@ TEST(DuoRush, ShotsBetweenTwoWheelsAreHarmlessAndFeverCanStartAgain) {
     EXPECT_GE(rewards, 3);
 }
 
-TEST(DuoRush, AClearedWheelPaysOneRewardOfItsOwnTier) {
+TEST(DuoRush, AClearedWheelPaysOneRewardOfItsOwnTierAndTheNextBringsItsTime) {
     Rush<EndlessSceneDuo> rush;
     const int coins = playerData().getCoin();
     rush.timer().setTarget(true);
+    ASSERT_TRUE(rush.runUntil([&] { return !rush.timer().isCounting(); }));
+    const double timeLeft = rush.timer().getCurrentTime();
+    ASSERT_TRUE(rush.runUntil([&] { return rush.scene.getEndlessLevel() == 2; }));
+    EXPECT_EQ(rush.timer().getCurrentTime(), timeLeft + 60);
     rush.runFor(5);
     const int won = rush.readSavedGame()->Coin - coins;
     EXPECT_TRUE(won >= 1 && won <= 5) << won;
