@@ -92,6 +92,17 @@ TEST(CountDown, CannotRunOutBeforeTheFirstBoardHasBroughtItsTime) {
     resumeBeforeTheFirstBoard<EndlessSceneDuo>();
 }
 
+TEST(CountDown, WaitsForAPauseMenuOpenedDuringTheOpening) {
+    TestGame game;
+    BaseEndlessTimeScene& scene = game.show(std::make_unique<EndlessSceneBoss>(BoosterTable{}));
+    game.tap(Vec2{445, 770});
+    game.waitFor<PausePopUp>();
+    game.runFor(8);
+    EXPECT_FALSE(scene.getTimer().isCounting());
+    game.backKey();
+    EXPECT_TRUE(scene.getTimer().isCounting());
+}
+
 TEST(CountDown, StartsWithTheTimeOfTheFirstBoard) {
     EXPECT_NEAR(Rush<EndlessSceneBoss>().timer().getCurrentTime(), 120, 0.05);
     EXPECT_NEAR(Rush<EndlessSceneDuo>().timer().getCurrentTime(), 100, 0.05);
@@ -182,6 +193,26 @@ TEST(Restart, RecordsNothingAndReopensTheStartCard) {
     rush.click(getActionButton(rush.waitFor<EndlessQuitPopUp>()));
     EXPECT_EQ(rush.waitFor<BoosterStrip>().getLevel(), PlayedLevel(EndlessMode::DUORUSH));
     EXPECT_EQ(playerData().getEndlessDataByKey(EndlessMode::DUORUSH), EndlessResult{});
+}
+
+TEST(TimeRush, PaysOnlyWhenTheLowestRowReachesAHigherStage) {
+    Rush<EndlessSceneTime> rush;
+    auto& board = dynamic_cast<BubbleBoard&>(*rush.scene.getBoard());
+    const auto cutFrom = [&](int row) {
+        const Grid& grid = board.getGameBoard();
+        for (const RowCol cell : grid.list({row, grid.getRowCount(), 1, grid.getMaxCol()}, Cells::Occupied))
+            board.addToMyDropTable(cell, DOWN);
+        board.updateState();
+        rush.runFor(8);
+    };
+    for (const int row : {19, 20}) {  // The board scrolls within the first stage, which a new one tops.
+        cutFrom(row);
+        EXPECT_EQ(rush.scene.getEndlessLevel(), 1);
+        EXPECT_THAT(rush.scene.getRewardTable(), testing::IsEmpty());
+    }
+    cutFrom(17);
+    EXPECT_EQ(rush.scene.getEndlessLevel(), 2);
+    EXPECT_EQ(rush.scene.getRewardTable().size(), 1u);
 }
 
 TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
