@@ -218,6 +218,8 @@ TEST(TimeRush, PaysOnlyWhenTheLowestRowReachesAHigherStage) {
 TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
     Rush<EndlessSceneBoss> rush;
     rush.leaveSeconds(0.1);
+    rush.runFor(0.3);  // The boss falls as the time runs out.
+    ASSERT_TRUE(rush.timer().isTimeUsedUp());
     rush.timer().setTarget(true);
     Node& card = rush.waitFor<TreasurePopUp>();
     const double timeLeft = rush.timer().getCurrentTime();
