@@ -128,6 +128,18 @@ TEST(CountDown, ShowsWholeSecondsRoundedUp) {
                 ElementsAre("2:06", "1:00", "0:59", "0:01"));
 }
 
+TEST(CountDown, ItsBarTurnsYellowBelowTwentySecondsAndRedBelowTen) {
+    TestGame game;
+    game.getScene().holdAtlas("plist/endless.plist");
+    auto& bar = game.getScene().add<EndlessProgressBar>();
+    bar.setMaxValue(120);
+    for (const auto& [seconds, color] : std::map<double, std::string_view>{
+             {130, "green"}, {20, "green"}, {19.99, "yellow"}, {10, "yellow"}, {9.99, "red"}, {0, "red"}}) {
+        bar.updateSocreBar(seconds);
+        EXPECT_EQ(bar.getColor(), color) << seconds;
+    }
+}
+
 TEST(CountDown, TimeWonAtTheLastMomentResumesPlay) {
     Rush<EndlessSceneTime> rush;
     rush.leaveSeconds(0.1);

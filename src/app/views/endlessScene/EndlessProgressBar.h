@@ -23,6 +23,9 @@ public:
     void setMaxValue(double value) { maxValue = value; }
     void updateSocreBar(double value);
 
+    /// Of the fill: "green", "yellow" or "red".
+    std::string_view getColor() const { return color; }
+
 private:
     void changeColor(std::string_view newColor);
     void updateTimeLabel(double value, double percentage);
