@@ -10,6 +10,7 @@
 #include "app/scenes/EndlessSceneBoss.h"
 #include "app/scenes/EndlessSceneDuo.h"
 #include "app/scenes/EndlessSceneTime.h"
+#include "app/views/button/ButtonBoosterItem.h"
 #include "app/views/endlessScene/EndlessCards.h"
 #include "app/views/endlessScene/EndlessChooseLevelPopUp.h"
 #include "app/views/endlessScene/EndlessLosePopUp.h"
@@ -48,6 +49,11 @@ TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
         auto& menu = game.show(std::make_unique<EndlessScene>(EndlessSceneParams{}));
         game.tap(getActionButton(*findAll<EndlessModeItem>(menu).at(row)));
         game.runFor(1);
+        std::vector<Goods> offered;  // A rush has no end of shots, so it has no bonus bubbles.
+        for (const ButtonBoosterItem* booster : findAll<ButtonBoosterItem>(menu))
+            offered.push_back(booster->getName());
+        EXPECT_THAT(offered, ElementsAre(Goods::MIAOZHUNXIAN, Goods::SANQIU, Goods::JINZHANGYU,
+                                         Goods::DUNZHANGYU, Goods::XINGYUNZHANGYU));
         game.tap(getActionButton(*menu.find<EndlessChooseLevelPopUp>()));
         game.runFor(2);
         EXPECT_EQ(dynamic_cast<BaseEndlessTimeScene&>(game.getScene()).getLevel(),
