@@ -49,6 +49,34 @@ TEST(ItemShop, AnExactBalanceBuysAndOneCoinLessLeadsToTheCoinTab) {
     EXPECT_EQ(game.getStorage().getWriteCount(), writes + 1);
 }
 
+TEST(ItemShop, EachBundleBringsOneThreeOrFiveForExactlyItsPrice) {
+    using enum Goods;
+    const std::map<Goods, std::array<int, 3>> prices{
+        {YULEI, {450, 1300, 20}},      {BAIDA, {220, 600, 8}},
+        {ZHADAN, {250, 700, 10}},      {TONGSE, {550, 1500, 23}},
+        {DIANCI, {600, 1600, 25}},     {JINZHANGYU, {220, 600, 8}},
+        {DUNZHANGYU, {250, 700, 10}},  {XINGYUNZHANGYU, {250, 700, 10}},
+        {MIAOZHUNXIAN, {180, 500, 6}}, {SANQIU, {220, 600, 8}},
+        {JIAWU, {5, 14, 20}}};
+    CardGame game;
+    for (const auto& [item, price] : prices) {
+        game.scene.buyItemPopUpStart(item);
+        game.settle();
+        const auto& card = *game.scene.find<BuyItemPopUp>();
+        for (std::size_t row = 0; row < price.size(); ++row) {
+            const Goods currency = row == 2 || item == JIAWU ? DIAMOND : COIN;
+            playerData().addGoods(currency, price[row] - playerData().getAmount(currency));
+            const int stock = playerData().getAmount(item);
+            game.click(getBuyButton(card, row));
+            EXPECT_EQ(playerData().getAmount(currency), 0) << GoodsType[item].Name << " " << row;
+            EXPECT_EQ(playerData().getAmount(item) - stock, 2 * static_cast<int>(row) + 1)
+                << GoodsType[item].Name;
+        }
+        game.click(getCloseButton(card));
+        game.settle();
+    }
+}
+
 TEST(Shop, ACoinPackWithTooFewGemsTurnsTheSameCardToItsGemTab) {
     CardGame game;
     playerData().addDiamond(28);
@@ -176,11 +204,17 @@ TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
         playerData().addHeart(-heartsLost);
         game.scene.fillHeartPopUpStart();
         game.settle();
+        std::vector<std::string> lines;
+        for (const CustomLabel* label : findAll<CustomLabel>(*game.scene.find<FillHeartPopUp>()))
+            lines.push_back(label->getText());
+        EXPECT_THAT(lines, Contains(heartsLost == HEART_MAX ? "Oops! Your heart is empty."
+                                                            : "Your Heart is not full."));
         game.click(getActionButton(*game.scene.find<FillHeartPopUp>()));
         EXPECT_EQ(game.readSavedGame()->Heart, HEART_MAX);
         return gems - game.readSavedGame()->Diamond;
     };
-    EXPECT_THAT((std::array{refill(3), refill(HEART_MAX), refill(1), refill(3)}), ElementsAre(2, 4, 6, 6));
+    EXPECT_THAT((std::array{refill(3), refill(HEART_MAX), refill(HEART_MAX - 1), refill(3)}),
+                ElementsAre(2, 4, 6, 6));
     game.getClock().advance(-DAY);
     EXPECT_EQ(refill(3), 6);
     game.getClock().advance(2 * DAY);
