@@ -119,6 +119,11 @@ TEST(TimeRush, KeepsItsCellsItsColoursAndItsSizeThroughManyStages) {
         }
         ASSERT_EQ(std::ssize(play.board().getBatch().getChildren()), pieces);
         ASSERT_LE(grid.getRowCount(), 36);
+        // A fourth colour comes with the sixth stage, and a fifth with the sixteenth.
+        ASSERT_EQ(play.board().getInitialBubbleTypeTable().getLength(), stage < 6    ? 3
+                                                                        : stage < 16 ? 4
+                                                                                     : 5)
+            << stage;
     }
     EXPECT_THAT(play.board().getInitialBubbleTypeTable(),
                 testing::ElementsAre(first[0], first[1], first[2], testing::_, testing::_));
@@ -226,15 +231,20 @@ TEST(BossRush, NoBossNorItsRingsEverTouchAnEdgeLine) {
 // ---- Duo rush
 
 TEST(DuoRush, AWheelTurnsToItsPatternAndLeavesWhenItsHubHasFaded) {
-    Play play;
-    const GeneratedDuoLevel level{{.gameBubbleTable = Layout("N;N;N;N;NNNNNuh")}, {{30, 0, 5}, {0, -12, 5}}};
-    play.start(std::make_unique<BubbleBoardEndlessDuo>(play.scene, level));
-    for (const double angle : {150, 0, 150}) {
-        play.runFor(5);
-        EXPECT_NEAR(play.board().getBatch().getRotation(), angle, 3);
+    Random random;
+    const SpeedPattern* second = nullptr;  // Half the time the wheel would stand still instead.
+    while (!second || second->size() == 1) second = &EndlessData::getEndlessDuoSpeedTable(2, random);
+    for (const SpeedPattern& pattern : {SpeedPattern{{30, 0, 5}, {0, -12, 5}}, *second}) {
+        Play play;
+        const GeneratedDuoLevel level{{.gameBubbleTable = Layout("N;N;N;N;NNNNNuh")}, pattern};
+        play.start(std::make_unique<BubbleBoardEndlessDuo>(play.scene, level));
+        for (const double angle : {150, 0, 150}) {
+            play.runFor(5);
+            EXPECT_NEAR(play.board().getBatch().getRotation(), angle, 3);
+        }
+        play.runFor(play.board().removeAnimation() + 0.05);
+        EXPECT_EQ(play.scene.getBoard(), nullptr);
     }
-    play.runFor(play.board().removeAnimation() + 0.05);
-    EXPECT_EQ(play.scene.getBoard(), nullptr);
 }
 
 TEST(DuoRush, AWheelHasTheColoursOfItsLevel) {
