@@ -62,6 +62,20 @@ TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
     }
 }
 
+TEST(EndlessMenu, EachRowNamesItsModesStoredRank) {
+    TestGame game;
+    playerData().setEndlessDataByKey(EndlessMode::TIMERUSH, {.level = 9, .score = 1, .rank = 8});
+    auto& menu = game.show(std::make_unique<EndlessScene>(EndlessSceneParams{}));
+    const auto linesOf = [&](std::size_t row) {
+        std::vector<std::string> lines;
+        for (const CustomLabel* label : findAll<CustomLabel>(*findAll<EndlessModeItem>(menu).at(row)))
+            lines.push_back(label->getText());
+        return lines;
+    };
+    EXPECT_THAT(linesOf(0), ElementsAre("Rewards Crusade", "Trainee Sailor"));
+    EXPECT_THAT(linesOf(1), ElementsAre("Time Rush", "Captain"));
+}
+
 TEST(CountDown, StandsStillUnderThePauseMenuAndTheItemShop) {
     Rush<EndlessSceneTime> rush;
     EXPECT_NEAR(rush.timer().getCurrentTime(), 120, 0.02);
