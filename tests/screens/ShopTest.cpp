@@ -6,6 +6,7 @@
 #include "app/data/DiscountLadder.h"
 #include "app/views/button/ButtonChange.h"
 #include "app/views/popUp/BuyItemPopUp.h"
+#include "app/views/popUp/ChooseLevelPopUp.h"
 #include "app/views/popUp/FillHeartPopUp.h"
 #include "app/views/popUp/HelpNoobPopUp.h"
 #include "app/views/popUp/LosePopUp.h"
@@ -68,6 +69,9 @@ TEST(ItemShop, EachBundleBringsOneThreeOrFiveForExactlyItsPrice) {
             playerData().addGoods(currency, price[row] - playerData().getAmount(currency));
             const int stock = playerData().getAmount(item);
             game.click(getBuyButton(card, row));
+            std::vector<std::string> lines;
+            for (const CustomLabel* label : findAll<CustomLabel>(card)) lines.push_back(label->getText());
+            EXPECT_THAT(lines, Contains("X " + std::to_string(playerData().getAmount(item))));
             EXPECT_EQ(playerData().getAmount(currency), 0) << GoodsType[item].Name << " " << row;
             EXPECT_EQ(playerData().getAmount(item) - stock, 2 * static_cast<int>(row) + 1)
                 << GoodsType[item].Name;
@@ -295,10 +299,12 @@ TEST_F(SaveMe, TheCountDownWaitsForATripToTheShop) {
     EXPECT_TRUE(game.runUntil([this] { return game.scene.controlItem->canShoot(); }));
 }
 
-TEST_F(SaveMe, TheCloseButtonDeclines) {
+TEST_F(SaveMe, TheCloseButtonDeclinesAndTheLoseCardsRetryOpensTheLevelAgain) {
     game.click(getCloseButton(runDry()));
     EXPECT_TRUE(game.scene.find<LosePopUp>());
     EXPECT_EQ(game.readSavedGame()->LevelData[13].loseTimes, 1);
+    game.click(getActionButton(game.waitFor<LosePopUp>()));
+    EXPECT_EQ(game.waitFor<ChooseLevelPopUp>().getLevel(), 14);
 }
 
 }  // namespace
