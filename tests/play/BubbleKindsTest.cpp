@@ -65,6 +65,13 @@ TEST(Ice, ThawsForThreeTurnsAndTakesTwoBlasts) {
     EXPECT_EQ(blasted.rows(), "H");
     bomb(blasted, {1, 2});
     EXPECT_EQ(blasted.rows(), "");
+
+    // A lane takes the ice with nothing popping beside it: the blast alone thaws it.
+    Play lane{"QH"};
+    lane.board().removeBubble({1, 1}, RemoveQueue::Scored);
+    lane.settle();
+    EXPECT_EQ(lane.rows(), ".H");
+    EXPECT_EQ(valueAt(lane, {1, 2}), 'h');
 }
 
 TEST(Poison, CostsThreeShotsEvenWhenItBurstsButNoneInFeverTime) {
@@ -86,7 +93,7 @@ TEST(Poison, CostsThreeShotsEvenWhenItBurstsButNoneInFeverTime) {
 
 TEST(Chameleon, TakesAnotherColourEveryTurnIfThereIsOne) {
     Play play{"P.n.h"};
-    for (int turn = 0; turn < 4; ++turn) {
+    for (int turn = 0; turn < 24; ++turn) {
         const BubbleTypeCode before = valueAt(play, {1, 1});
         passTurn(play);
         EXPECT_EQ(valueAt(play, {1, 1}), before == 'h' ? 'n' : 'h');
@@ -183,6 +190,7 @@ TEST(Whirlpool, SwallowsShotsAndItemsAndGoesAfterTheLastOrbit) {
 TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
     Play play{"hWJR;Dm"};
     std::set<std::string> seen;
+    std::set<BubbleTypeCode> underTheIce;
     for (int turn = 1; turn <= 24; ++turn) {
         const std::string before = play.rows();
         passTurn(play);
@@ -195,8 +203,10 @@ TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
             colors += play.board().getGameBoard()[cell].bubble->getRealValue();
         EXPECT_THAT(colors, UnorderedElementsAre('h', 'j', 'k', 'm'));
         EXPECT_TRUE(Level::isIceBubble(valueAt(play, {1, 3})));
+        underTheIce.insert(play.board().getGameBoard()[{1, 3}].bubble->getRealValue());
     }
     EXPECT_GT(seen.size(), 2);
+    EXPECT_GT(underTheIce.size(), 1);
 }
 
 TEST(Clam, GrowsABubbleOnOneTurnAndSendsItOnTheNext) {
