@@ -49,6 +49,11 @@ TEST(Cloud, LiftsBeforeTheShotBesideItMatchesAndWhenANeighbourPops) {
     EXPECT_EQ(behind.rows(), "aa");
     EXPECT_EQ(valueAt(behind, {1, 1}), 'a');
     EXPECT_EQ(valueAt(behind, {1, 2}), 'h');
+
+    // Still covered, its colour stays one that the launcher deals.
+    Play covered{"a.j"};
+    passTurn(covered);
+    EXPECT_THAT(covered.board().getBubbleTypeTable(), ElementsAre('h', 'j'));
 }
 
 TEST(Ice, ThawsForThreeTurnsAndTakesTwoBlasts) {
@@ -209,6 +214,19 @@ TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
     EXPECT_GT(underTheIce.size(), 1);
 }
 
+TEST(EveryTurn, NothingStirsAboveTheTenLowestRows) {
+    std::string chain;
+    for (int row = 2; row <= 12; ++row) chain += ";j";
+    for (const std::string top : {"P.n.h", "Th"}) {
+        SCOPED_TRACE(top);
+        Play play{top + chain};
+        const auto firstRow = [&] { return std::string{valueAt(play, {1, 1}), valueAt(play, {1, 2})}; };
+        const std::string before = firstRow();
+        passTurn(play);
+        EXPECT_EQ(firstRow(), before);
+    }
+}
+
 TEST(Clam, GrowsABubbleOnOneTurnAndSendsItOnTheNext) {
     Play play{"Z.Z"};
     const auto count = [&] { return play.board().getGameBoard().list(Cells::Occupied).getLength(); };
@@ -220,6 +238,7 @@ TEST(Clam, GrowsABubbleOnOneTurnAndSendsItOnTheNext) {
 
 TEST(Clam, WaitsOnABoardWithNoColourAndFallsWithTheSquidInABlast) {
     Play play{"Z...Z.W"};
+    EXPECT_EQ(play.board().getBubbleTypeTable().getLength(), BUBBLE_TOTAL_TYPE);
     bomb(play, {1, 10});
     bomb(play, {1, 10});
     EXPECT_EQ(play.rows(), "Z...Z.W");

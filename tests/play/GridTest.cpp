@@ -51,6 +51,11 @@ TEST(Grid, TheHitTestFindsWhatAFullScanWouldFindFirst) {
                 << x << ", " << y;
         }
     }
+
+    Grid lone(4);
+    lone[{2, 2}].value = 'h';
+    EXPECT_EQ(lone.detectOnHit(lone.getCenter({2, 2}) + Vec2{32, 0}), std::nullopt);
+    EXPECT_EQ(lone.detectOnHit(lone.getCenter({2, 2}) + Vec2{31.99, 0}), (RowCol{2, 2}));
 }
 
 TEST(Grid, AGroupIsFoundDepthFirstAndOnlyWhenLargeEnough) {
