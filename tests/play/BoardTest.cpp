@@ -1,6 +1,7 @@
 #include "app/bubbles/Bubble.h"
 #include "app/creatures/AnimalBubble.h"
 #include "app/creatures/BossBubble.h"
+#include "app/items/Item.h"
 #include "play/Play.h"
 
 namespace hexwick {
@@ -131,6 +132,12 @@ TEST(Rescue, ABlastDropsWhatIsLeftOfTheAnimalOnce) {
     EXPECT_EQ(play.scene.dropped, "ppp");
     EXPECT_EQ(play.target(), 1);
     EXPECT_EQ(play.score(), 0);
+
+    Play whole{"hijk;pp;.p", LevelType::SaveAnimal};
+    whole.board().removeBubble({2, 1}, RemoveQueue::Scored);
+    whole.settle();
+    EXPECT_EQ(whole.scene.dropped, "ppp");
+    EXPECT_EQ(whole.rows(), "hijk");
 }
 
 // Each of the two animals is one cell and the pair below it; the later one owns the cell in the middle.
@@ -160,6 +167,26 @@ TEST(SeaMonster, ChangesColourOnceAtAWrongShotAndDiesOfTheRightOne) {
     EXPECT_EQ(play.rows(), "hi......hi");
     ASSERT_EQ(play.scene.dropDirections.size(), 2);
     EXPECT_NEAR(play.scene.dropDirections[0].value().y, -2 * ONE_ROW_HEIGHT, 0.01);
+}
+
+TEST(SeaMonster, EveryWrongShotChangesItsColourAndTheLauncherKeepsDealingIt) {
+    Play play{"hi......hi;;...vv;..vvv;...vv;.....", LevelType::DefeatBoss};
+    const BossBubble& monster = *findAll<BossBubble>(play.scene).at(0);
+    for (int shot = 0; shot < 12; ++shot) {
+        for (int draw = 0; draw < shot % 3; ++draw) engine().random().real();  // Whatever the draws before.
+        const BubbleTypeCode before = monster.getBossBubbleValue();
+        play.put(before == 'h' ? 'i' : 'h', {6, 4});
+        play.board().removeBubble({6, 4}, RemoveQueue::NoScore);
+        play.settle();
+        EXPECT_NE(monster.getBossBubbleValue(), before) << shot;
+    }
+
+    Play alone{"h;;...vv;..vvv;...vv", LevelType::DefeatBoss};
+    alone.put(Item::make(ItemType::ZHADAN), {1, 2});
+    alone.settle();
+    EXPECT_EQ(alone.rows(), ";;...vv;..vvv;...vv");
+    EXPECT_THAT(alone.board().getBubbleTypeTable(),
+                ElementsAre(findAll<BossBubble>(alone.scene).at(0)->getBossBubbleValue()));
 }
 
 }  // namespace hexwick

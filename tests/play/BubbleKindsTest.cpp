@@ -176,10 +176,15 @@ TEST(Pufferfish, OneBlownOffByAnotherExplodesInsteadOfFalling) {
 
 TEST(Whirlpool, SwallowsShotsAndItemsAndGoesAfterTheLastOrbit) {
     Play play{"Sh;j"};
+    play.scene.combo = 2;
     const Handle<Piece> item = play.touch(Item::make(ItemType::ZHADAN), {1, 1});
+    EXPECT_EQ(play.scene.combo, 0);
     play.touch(Bubble::make('h'), {1, 1});
-    play.settle();
+    play.runFor(1);  // The first orbit takes 1.05 s, one turn of a spin twice as fast as at rest.
+    EXPECT_TRUE(item);
+    play.runFor(0.1);
     EXPECT_FALSE(item);
+    play.settle();
     EXPECT_EQ(play.rows(), "Sh;j");
     play.touch(Bubble::make('h'), {1, 1});
     play.runFor(0.4);
@@ -190,6 +195,14 @@ TEST(Whirlpool, SwallowsShotsAndItemsAndGoesAfterTheLastOrbit) {
     EXPECT_EQ(play.rows(), ".h;j");
     EXPECT_EQ(play.scene.combo, 1);
     EXPECT_EQ(play.score(), 0);
+
+    Play three{"Sh"};
+    for (int shot = 1; shot <= 3; ++shot) {
+        EXPECT_EQ(three.rows(), "Sh") << shot;
+        three.touch(Bubble::make('h'), {1, 1});
+        three.settle();
+    }
+    EXPECT_EQ(three.rows(), ".h");
 }
 
 TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
@@ -214,16 +227,17 @@ TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
     EXPECT_GT(underTheIce.size(), 1);
 }
 
+// With the lowest row at 12, row 2 is the first above the ten that count.
 TEST(EveryTurn, NothingStirsAboveTheTenLowestRows) {
     std::string chain;
-    for (int row = 2; row <= 12; ++row) chain += ";j";
-    for (const std::string top : {"P.n.h", "Th"}) {
-        SCOPED_TRACE(top);
-        Play play{top + chain};
-        const auto firstRow = [&] { return std::string{valueAt(play, {1, 1}), valueAt(play, {1, 2})}; };
-        const std::string before = firstRow();
+    for (int row = 3; row <= 12; ++row) chain += ";j";
+    for (const std::string second : {"P.n.h", "Th"}) {
+        SCOPED_TRACE(second);
+        Play play{"j;" + second + chain};
+        const auto secondRow = [&] { return std::string{valueAt(play, {2, 1}), valueAt(play, {2, 2})}; };
+        const std::string before = secondRow();
         passTurn(play);
-        EXPECT_EQ(firstRow(), before);
+        EXPECT_EQ(secondRow(), before);
     }
 }
 
@@ -274,6 +288,11 @@ TEST(Starfish, TwoSplitOntoOneShotAndOnlyOneYoungStays) {
     play.land('h', {1, 2});
     EXPECT_EQ(findAll<AttachHaiXing>(play.scene).size(), 3);
     for (const int col : {1, 2, 3}) EXPECT_EQ(valueAt(play, {1, col}), 'R');
+
+    Play burst{"T.hh"};
+    burst.land('h', {1, 2});
+    EXPECT_EQ(findAll<AttachHaiXing>(burst.scene).size(), 1);
+    EXPECT_EQ(burst.countPlayed(AudioSoundName::haiXingSplit), 0);
 }
 
 TEST(Joker, CompletesEveryColourAtOnceOrGoesWithoutPoints) {
@@ -365,6 +384,13 @@ TEST(MagicBubble, OnlyPopsOnIceAndEndsQuietlyWhenItsBoardGoes) {
     play.settle();
     EXPECT_TRUE(play.scene.getChildren().empty());
     EXPECT_EQ(play.scene.combo, 0);
+
+    Play thawed{"H.jj.h"};
+    thawed.land('j', {1, 2});
+    ASSERT_EQ(valueAt(thawed, {1, 1}), 'h');
+    thawed.touch(Item::make(ItemType::TONGSE), {1, 1});
+    thawed.settle();
+    EXPECT_EQ(thawed.rows(), "H....h");
 }
 
 }  // namespace

@@ -78,13 +78,22 @@ TEST(Rudder, APufferfishBesideTheHubBlowsItOffAndSoCollectsIt) {
     EXPECT_EQ(play.target(), 1);
 }
 
+// At the usual sensitivity of 45, a push is 0.6 degrees for each point of lever, here 106.875.
 TEST(Rudder, TurnsAwayFromAShotAndIsHitWhereItNowStands) {
     Play play{ABOVE_HUB + ".....uhj", LevelType::Rotating};
     const Vec2 before = play.board().getScreenPosition({11, 13});
     play.land('k', {12, 13});
-    EXPECT_LT(play.board().getBatch().getRotation(), -50);
+    EXPECT_NEAR(play.board().getBatch().getRotation(), -(0.6 * 106.875 - 0.1 / 0.03), 0.2);
     EXPECT_EQ(play.board().detectOnHit(before), std::nullopt);
     EXPECT_EQ(play.board().detectOnHit(play.board().getScreenPosition({11, 13})), (RowCol{11, 13}));
+}
+
+TEST(Rudder, BurstsWhatHangsBelowTheBottomLine) {
+    Play play{".;.;.;.;.;.;.;.;.;.....u;.....h;.....h;.....h", LevelType::Rotating};
+    play.scene.combo = 1;
+    play.step();
+    EXPECT_EQ(play.rows(), ";;;;;;;;;;..........u;.........h;..........h");
+    EXPECT_EQ(play.score(), 10);
 }
 
 TEST(Rudder, BurstsWhatItSwingsOntoAnEdgeLineButForElectricBubbles) {
@@ -255,6 +264,21 @@ TEST(Frame, ABlastBlowsABossesCellsNowhere) {
     const Grid& grid = play.board().getGameBoard();
     play.board().blowAway(grid.list(Cells::Occupied), {});
     EXPECT_EQ(grid.list(Cells::Occupied).getLength(), 7);
+}
+
+TEST(BigBoss, ALevelsFirstSpellComesOnTheTurnOfItsFight) {
+    for (const auto& [level, firstCast] : {std::pair{29, 7}, {45, 10}}) {
+        SCOPED_TRACE(level);
+        Play play{HEXAGON, LevelType::BigBoss, level};
+        int turn = 0;
+        while (play.countPlayed(AudioSoundName::bigBossSkill) == 0 && turn < 20) {
+            ++turn;
+            play.put('k', {11, 15});
+            play.board().removeBubble({11, 15}, RemoveQueue::NoScore);
+            play.settle();
+        }
+        EXPECT_EQ(turn, firstCast);
+    }
 }
 
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
