@@ -161,6 +161,15 @@ TEST(BigBoss, ItsColourHurtsItOnceAndAnyOtherMakesItLaugh) {
     EXPECT_EQ(fight.countPlayed(AudioSoundName::bigBossMaleLaugh), 2);
 }
 
+TEST(BigBoss, LaughsInTheVoiceOfItsType) {
+    for (int type = 1; type <= 7; ++type) {
+        Fight fight({.BossTable = {{type, 3}}});
+        const bool isFemale = type == 3 || type == 5 || type == 6;
+        EXPECT_EQ(fight.countPlayed(AudioSoundName::bigBossFemaleLaugh), isFemale ? 1 : 0) << type;
+        EXPECT_EQ(fight.countPlayed(AudioSoundName::bigBossMaleLaugh), isFemale ? 0 : 1) << type;
+    }
+}
+
 TEST(BigBoss, AJokerOrABombHurtsItOnceWithoutALaugh) {
     for (const ItemType item : {ItemType::BAIDA, ItemType::ZHADAN}) {
         Fight fight({.BossTable = {{3, 3}}});
