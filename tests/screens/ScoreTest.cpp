@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "LevelFixture.h"
+#include "app/views/playLevelScene/ComboDisplay.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "app/views/playLevelScene/ProgressFill.h"
 #include "app/views/playLevelScene/StarProgressBar.h"
@@ -47,6 +48,23 @@ TEST(Bumpers, TheComboCountPicksTheKindOfEachNewOne) {
         putBumpers(game, "");
         game.scene.score->updateComboCount(true);
         EXPECT_EQ(showBumpers(game), std::string(1, kinds[combo - 1]) + ".....") << "combo " << combo;
+        // One combo pop-up for each from the third on, as none has had time to go.
+        EXPECT_EQ(findAll<ComboDisplay>(game.scene).size(), combo < 3 ? 0 : combo - 2) << "combo " << combo;
+    }
+}
+
+// However the sides are drawn: three a side at most, and more than 55 points apart.
+TEST(Bumpers, SixStandThreeASideWellApart) {
+    LevelGame game(makeLevel(PLANKS, 30));
+    for (int round = 0; round < 10; ++round) {
+        putBumpers(game, "rrrrrr");
+        std::vector<Vec2> places;
+        for (int slot = 0; slot < MAX_ZHANGYU_NUM; ++slot)
+            places.push_back(game.scene.physicalWorldNode->getZhangYuTable().at(slot)->getPosition());
+        EXPECT_EQ(std::ranges::count_if(places, [](Vec2 place) { return place.x < 240; }), 3) << round;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_GT(distance(places[i], places[j]), 55);
+        }
     }
 }
 
@@ -79,11 +97,17 @@ TEST(Bumpers, AMissLosesTheUnshieldedOnesInTheHighestSlots) {
         {"two a miss", {}, "rrrr", {"rrrr..", "rr...."}},
         {"one with the Lucky Squid", {Goods::XINGYUNZHANGYU}, "rrrr", {"rrrrr.", "rrrr.."}},
         {"never a shielded one", {Goods::DUNZHANGYU}, "rgb", {"RRr...", "RR....", "RR...."}},
+        {"the first two gold with the Bonus Squid", {Goods::JINZHANGYU}, "r", {"g....."}},
     };
     for (const auto& [what, boosters, added, afterEachMiss] : cases) {
         SCOPED_TRACE(what);
         LevelGame game(makeLevel(PLANKS, 30), boosters);
         for (const char letter : added) game.scene.physicalWorldNode->addZhangYu(kindOf(letter), false);
+        // Every bumper of a play with the Lucky Squid wears its mark, and only those.
+        const auto marks =
+            std::ranges::count_if(findAll<Sprite>(*game.scene.physicalWorldNode),
+                                  [](const Sprite* mark) { return mark->shows("zhangyu_xingyun.png"); });
+        EXPECT_EQ(marks, boosters.isUsed(Goods::XINGYUNZHANGYU) ? 2 + std::ssize(added) : 0);
         for (std::size_t miss = 0; miss < afterEachMiss.size(); ++miss) {
             game.shootAt({60 + 180 * static_cast<double>(miss), 600});
             EXPECT_EQ(showBumpers(game), afterEachMiss[miss]) << "miss " << miss + 1;
