@@ -24,12 +24,14 @@ int countShots(const LevelGame& game) {
     return game.scene.score->getTally().useBubble;
 }
 
-// Also a budget smaller than the launcher's slots, which it then does not fill.
+// Also a budget smaller than the launcher's slots, which it then does not fill, and an item loaded on top.
 TEST(LevelPlay, TheBudgetIsExactlyTheShotsThatCanBeFired) {
     const struct {
         BoosterTable boosters;
         int budget, shots;
-    } cases[] = {{{}, 1, 1},
+        bool withItem = false;
+    } cases[] = {{{}, 3, 4, true},
+                 {{}, 1, 1},
                  {{}, 2, 2},
                  {{}, 3, 3},
                  {{}, 4, 4},
@@ -38,8 +40,9 @@ TEST(LevelPlay, TheBudgetIsExactlyTheShotsThatCanBeFired) {
                  {{Goods::SANQIU}, 3, 3},
                  {{Goods::SANQIU}, 4, 4},
                  {{Goods::JIAWU}, 4, 9}};
-    for (const auto& [boosters, budget, shots] : cases) {
+    for (const auto& [boosters, budget, shots, withItem] : cases) {
         LevelGame game(makeLevel(PLANKS, budget), boosters);
+        if (withItem) game.launcher().useItem(ItemType::BAIDA);
         const CustomLabel& count = *findAll<CustomLabel>(game.launcher()).at(0);
         std::vector<int> shown;
         ASSERT_TRUE(game.runUntil([&] {
@@ -69,6 +72,20 @@ TEST(LevelPlay, AWinThrowsTheSpareShotsIntoTheBucketsAndIsRecorded) {
     game.click(getActionButton(card));
     game.runFor(1);
     EXPECT_FALSE(played);
+}
+
+// The second shot is still on its way when the first reaches the goal, and never lands.
+TEST(LevelPlay, ReachingTheGoalEndsEveryShotStillInFlight) {
+    LevelGame game(makeLevel("hhhhhhhhhhh", 6));
+    game.tap(UP);
+    ASSERT_TRUE(game.runUntil([&] { return game.scene.controlItem->canShoot(); }));
+    game.tap({60, 700});
+    ASSERT_EQ(countShots(game), 2);
+    game.waitFor<WinPopUp>();
+    for (int col = 1; col <= 11; ++col) {
+        const RowCol cell{1, col};
+        EXPECT_FALSE(game.scene.board->getGameBoard()[cell].bubble) << col;
+    }
 }
 
 TEST(LevelPlay, AChainOfBlastsFromTheLastShotStillWins) {
@@ -121,10 +138,173 @@ TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
     const std::pair<double, int> buckets[] = {{48, 100}, {143, 500}, {240, 1000}, {337, 500}, {432, 100}};
     for (const auto& [x, points] : buckets) EXPECT_EQ(pointsFor({x, 110}, 1), points) << x;
 
+    // Two in one bucket while it splashes: both pay, and one splash is heard.
+    const int splashes = game.countPlayed(AudioSoundName::tongWater1);
+    field.launch(Bubble::make('h'), {40, 110}, {});
+    EXPECT_EQ(pointsFor({56, 110}, 1), 2 * 100);
+    EXPECT_EQ(game.countPlayed(AudioSoundName::tongWater1), splashes + 1);
+
     // From the very centre it goes straight up, and is inside the bumper for several hits.
     const Vec2 bumper = field.getZhangYuTable().at(0)->getPosition();
     EXPECT_EQ(pointsFor(bumper, 3 * STEP_TIME), 25 + 50 + 100);
     EXPECT_NEAR(findAll<Piece>(field).at(0)->getPosition().x, bumper.x, 0.01);
+}
+
+// Each hit of a chain adds the chain's total so far; a gold bumper's hits are worth twice a red one's. A
+// bubble meets a bumper within 29 points of its centre.
+TEST(DropField, EachHitOfABumperChainAddsItsTotalSoFar) {
+    const struct {
+        ZhangYuType kind;
+        Vec2 from;  ///< From the bumper's centre.
+        int steps;
+        int points;
+    } cases[] = {
+        {ZhangYuType::HONG, {0, 0}, 3, 25 + 50 + 100},
+        {ZhangYuType::JIN, {0, 0}, 3, 50 + 100 + 200},
+        {ZhangYuType::HONG, {0, 27}, 1, 25},
+        {ZhangYuType::HONG, {0, 31}, 1, 0},
+    };
+    for (const auto& [kind, from, steps, points] : cases) {
+        LevelGame game(makeLevel(PLANKS, 9));
+        PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+        ZhangYu& bumper = *findAll<ZhangYu>(field).at(0);
+        bumper.resetType(kind);
+        const int before = game.scene.score->getTally().currentScore;
+        field.launch(Bubble::make('h'), bumper.getPosition() + from, {});
+        game.step(steps);
+        EXPECT_EQ(game.scene.score->getTally().currentScore - before, points)
+            << static_cast<int>(kind) << " from " << from.y;
+    }
+}
+
+// A chain goes on while each hit comes within 0.3 s of the one before, and a later hit starts a new one.
+TEST(DropField, ABumperChainGoesOnWhileItsHitsComeWithinAThirdOfASecond) {
+    const struct {
+        const char* what;
+        Vec2 from;    ///< Where the bubble is let go, from the first bumper.
+        Vec2 second;  ///< Where the other bumper stands, from the first.
+        double shortestGap, longestGap;
+        bool goesOn;
+    } cases[] = {
+        {"off to the side onto a second bumper", {1, 0}, {100, 0}, 0.15, 0.3, true},
+        {"up and back down onto the same one", {0, 1}, {300, 0}, 0.3, 2, false},
+    };
+    constexpr Vec2 FIRST{100, 200};
+    for (const auto& [what, from, second, shortestGap, longestGap, goesOn] : cases) {
+        SCOPED_TRACE(what);
+        LevelGame game(makeLevel(PLANKS, 9));
+        PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+        const std::vector<ZhangYu*> bumpers = findAll<ZhangYu>(field);
+        bumpers.at(0)->setPosition(FIRST);
+        bumpers.at(1)->setPosition(FIRST + second);
+        field.launch(Bubble::make('h'), FIRST + from, {});
+        int lastAdded = 0;
+        int quietSteps = 0;
+        for (int step = 0; step < 2 * STEPS_PER_SECOND; ++step) {
+            const int before = game.scene.score->getTally().currentScore;
+            game.step();
+            const int added = game.scene.score->getTally().currentScore - before;
+            if (added == 0) {
+                quietSteps += lastAdded > 0 ? 1 : 0;
+                continue;
+            }
+            if (quietSteps > 0) {
+                // The chain has had four hits or more, so each further hit adds 100 more than the one before.
+                const double gap = (quietSteps + 1) * STEP_TIME;
+                ASSERT_GT(gap, shortestGap);
+                ASSERT_LT(gap, longestGap);
+                EXPECT_EQ(added, goesOn ? lastAdded + 100 : 25);
+                break;
+            }
+            lastAdded = added;
+        }
+        EXPECT_GT(quietSteps, 0);
+    }
+}
+
+// Slow bubbles leave a bumper at 200, fast ones at 500, and those between at four fifths of their speed.
+TEST(DropField, ABumperSendsABubbleAwayAtFourFifthsOfItsSpeedWithinBounds) {
+    const std::pair<double, double> speeds[] = {{100, 200}, {400, 320}, {1000, 500}};
+    for (const auto& [towards, away] : speeds) {
+        LevelGame game(makeLevel(PLANKS, 9));
+        PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+        const Vec2 bumper = findAll<ZhangYu>(field).at(0)->getPosition();
+        const Vec2 from = bumper + Vec2{0, 10};
+        field.launch(Bubble::make('h'), from, {0, -towards});
+        game.step();
+        // Straight up, less what gravity has taken in the step.
+        const Vec2 moved = (findAll<Piece>(field).at(0)->getPosition() - from) / STEP_TIME;
+        EXPECT_NEAR(moved.y, away - 400 * STEP_TIME, 1) << towards;
+        EXPECT_NEAR(moved.x, 0, 1) << towards;
+    }
+}
+
+/// The velocity that a bubble set off with in the step just run, and what gravity took off it in that step.
+Vec2 getSetOffVelocity(const Piece& bubble, Vec2 from) {
+    return (bubble.getPosition() - from) / STEP_TIME + Vec2{0, 400 * STEP_TIME};
+}
+
+// Over many draws each speed keeps within its bounds and comes near its highest.
+TEST(DropField, BubblesSetOffAtSpeedsDrawnWithinTheirBoundsAndFallUnderGravity) {
+    const struct {
+        const char* what;
+        double sideways;  ///< At most, either way.
+        double lowY, highY;
+    } cases[] = {{"dropped by the board", 180, -180, -1},
+                 {"thrown by the launcher", 200, 400, 600},
+                 {"thrown by a blue bumper", 200, 200, 300}};
+    constexpr Vec2 FROM{240, 600};
+    std::vector<Vec2> velocities[std::size(cases)];
+    for (std::uint64_t draw = 0; draw < 60; ++draw) {
+        LevelGame game(makeLevel(PLANKS, 9), {}, {.seed = draw});
+        PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+        ZhangYu& blue = *findAll<ZhangYu>(field).at(0);
+        blue.resetType(ZhangYuType::LAN);
+        field.addBubbleToPhysicalWorld(Bubble::make('h'), FROM, DOWN);
+        field.throwUp(Bubble::make('h'), FROM, 600);
+        field.launch(Bubble::make('h'), blue.getPosition(), {});
+        game.step();
+        const std::vector<Piece*> falling = findAll<Piece>(field);
+        ASSERT_EQ(falling.size(), 4U);
+        velocities[0].push_back(getSetOffVelocity(*falling[0], FROM));
+        velocities[1].push_back(getSetOffVelocity(*falling[1], FROM));
+        velocities[2].push_back(getSetOffVelocity(*falling[3], blue.getPosition()));
+
+        // A bubble let go falls ever faster, by 400 points a second each second.
+        const Vec2 before = falling[1]->getPosition();
+        game.step();
+        const double speedBefore = (before.y - FROM.y) / STEP_TIME;
+        const double speedAfter = (falling[1]->getPosition().y - before.y) / STEP_TIME;
+        EXPECT_NEAR((speedAfter - speedBefore) / STEP_TIME, -400, 1);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [what, sideways, lowY, highY] = cases[i];
+        SCOPED_TRACE(what);
+        double fastestX = 0;
+        double fastestY = 0;
+        for (const Vec2 velocity : velocities[i]) {
+            EXPECT_GE(std::abs(velocity.x), 1 - 0.5);
+            EXPECT_LE(std::abs(velocity.x), sideways + 0.5);
+            EXPECT_GE(velocity.y, lowY - 0.5);
+            EXPECT_LE(velocity.y, highY + 0.5);
+            fastestX = std::max(fastestX, std::abs(velocity.x));
+            fastestY = std::max(fastestY, std::abs(velocity.y));
+        }
+        EXPECT_GT(fastestX, 0.8 * sideways);
+        EXPECT_GT(fastestY, 0.9 * std::max(std::abs(lowY), std::abs(highY)));
+    }
+}
+
+// The bubble and its copies, all within its reach, keep hitting it.
+TEST(DropField, ABlueBumperThrowsElevenCopiesAndThenTurnsRed) {
+    LevelGame game(makeLevel(PLANKS, 9));
+    PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+    ZhangYu& blue = *findAll<ZhangYu>(field).at(0);
+    blue.resetType(ZhangYuType::LAN);
+    field.launch(Bubble::make('h'), blue.getPosition(), {});
+    ASSERT_TRUE(game.runUntil([&] { return blue.getType() != ZhangYuType::LAN; }));
+    EXPECT_EQ(blue.getType(), ZhangYuType::HONG);
+    EXPECT_EQ(field.countFalling(), 1 + 11);
 }
 
 TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
@@ -205,6 +385,35 @@ TEST(Launcher, PoisonInTheMiddleOfAShiftEndsInAResult) {
     ASSERT_TRUE(game.launcher().isMoving());
     game.launcher().removeBubbleInShootBox(3);
     game.waitFor<SaveMePopUp>();
+}
+
+// A shot that bursts nothing starts the count again.
+TEST(Fever, ComesWithTenBurstsInARowFromLevelThirteenOn) {
+    const struct {
+        int level;
+        std::string shots;  ///< '+' bursts, '-' misses.
+        bool isFever;
+    } cases[] = {
+        {14, "++++++++++", true},   {13, "++++++++++", true},       {12, "++++++++++", false},
+        {14, "+++++++++-+", false}, {14, "+++++-++++++++++", true},
+    };
+    for (const auto& [level, shots, isFever] : cases) {
+        SCOPED_TRACE(std::to_string(level) + " " + shots);
+        TestGame game;
+        sim::markLessonsSeen();  // Level 13 brings two cards.
+        LevelDataTable record = makeLevel(PLANKS, 9);
+        record.level = level;
+        auto& scene = game.show(std::make_unique<PlayLevelScene>(record, BoosterTable{}));
+        ASSERT_TRUE(game.runUntil([&] { return scene.controlItem->canShoot() && !scene.isTouchBlocked(); }));
+        for (const char shot : shots) scene.score->updateComboCount(shot == '+');
+        BubbleShooter& launcher = scene.controlItem->getBubbleShooter();
+        ASSERT_TRUE(game.runUntil([&] { return launcher.isReady(); }));
+        EXPECT_EQ(scene.isHeroMode(), isFever);
+        if (isFever) {
+            EXPECT_THAT(launcher.getShootBubble()->getItemType(),
+                        testing::AnyOf(ItemType::BAIDA, ItemType::ZHADAN));
+        }
+    }
 }
 
 TEST(Fever, TenBurstsInARowGiveFiveFreeItemsAndThenTheOldShotsBack) {
