@@ -1,4 +1,5 @@
-// The torpedo through the real launcher and shot control, from its launch until it has left the screen.
+// Play items through the real launcher and shot control: the torpedo from its launch until it has left the
+// screen, and the Magic Bubble that meets nothing on its way up.
 #include "LevelFixture.h"
 
 namespace hexwick {
@@ -26,6 +27,18 @@ TEST(Torpedo, CountsOneBurstWhenItLeavesTheScreenWhateverItTouched) {
             left += game.scene.board->getGameBoard()[{1, col}].bubble ? 'R' : '.';
         EXPECT_EQ(left, row);
     }
+}
+
+// It has no colour to take from the top, so it pops there: it lands nowhere and earns nothing.
+TEST(MagicBubble, ThatMeetsNothingPopsAtTheTop) {
+    LevelGame game(makeLevel("RRRRR.RRRRR", 3));
+    game.launcher().useItem(ItemType::TONGSE);
+    ASSERT_TRUE(game.runUntil([&] { return game.launcher().isReady(); }));
+    game.shootAt({240, 600});
+    game.runFor(1);
+    const RowCol gap{1, 6};
+    EXPECT_FALSE(game.scene.board->getGameBoard()[gap].bubble);
+    EXPECT_EQ(game.scene.score->getTally().currentScore, 0);
 }
 
 }  // namespace
