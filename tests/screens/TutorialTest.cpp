@@ -73,6 +73,17 @@ TEST(Tutorial, ADarkStageWantsATouchThatBeginsAndEndsOnItsPoint) {
     EXPECT_EQ(scene.backKeys, 1);
 }
 
+// A stage that darkens nothing asks for a tap anywhere, such as the shot that it teaches.
+TEST(Tutorial, AClearStageTakesATouchAnywhere) {
+    RoadGame game;
+    auto& scene = game.show(std::make_unique<CardScene>());
+    scene.teachNodeStart("FANTAN");
+    const Vec2 pointed = game.waitForFinger();
+    game.tap(pointed - Vec2{300, 200});
+    game.runFor(1);
+    EXPECT_FALSE(game.find<BaseTeachNode>());
+}
+
 class TutorialOnScreen : public testing::TestWithParam<int> {
 protected:
     sim::GameOptions getOptions() const {
