@@ -1,9 +1,12 @@
 // Plays the real program with real mouse events, from the title through the first story to the end of
 // level 1. It sees nothing: it clicks where each screen's button and a shot would be, round and round, until
-// the game reports the level. It needs a display, and the program's path as its argument.
+// the game reports the level. It needs a display, and as its arguments the program's path and that of the
+// script that finds its window.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,6 +21,7 @@ namespace {
 constexpr int MOST_ROUNDS = 400;
 
 const char* programPath = nullptr;
+const char* windowFinderPath = nullptr;
 
 /// Window pixels, from the top left.
 struct Spot {
@@ -47,19 +51,30 @@ public:
         waitpid(process, nullptr, 0);
     }
 
-    /// False if there is no window.
-    static bool click(Spot spot) {
-        const std::string command =
-            "timeout 60 xdotool search --sync --onlyvisible --name '^Hexwick$' mousemove "
-            "--window %1 " +
-            std::to_string(spot.x) + " " + std::to_string(spot.y) +
-            " mousedown --window 0 1 mouseup --window 0 1 sleep 0.25";
+    /// False if the window has not opened, or has gone.
+    bool click(Spot spot) {
+        if (window.empty()) window = findWindow();
+        if (window.empty()) return false;
+        const std::string command = "xdotool mousemove --window " + window + " " + std::to_string(spot.x) +
+                                    " " + std::to_string(spot.y) +
+                                    " mousedown --window 0 1 mouseup --window 0 1 sleep 0.25";
         return std::system(command.c_str()) == 0;
     }
 
 private:
+    /// The id of the game's window once it is shown, or nothing after two minutes.
+    static std::string findWindow() {
+        FILE* search = popen(("'" + std::string(windowFinderPath) + "'").c_str(), "r");
+        if (!search) return {};
+        std::string id;
+        for (int c = std::fgetc(search); c != EOF && c != '\n'; c = std::fgetc(search))
+            id += static_cast<char>(c);
+        return pclose(search) == 0 ? id : std::string();
+    }
+
     ScratchFolder home;
     pid_t process;
+    std::string window;
 };
 
 std::optional<std::string> findLevelReport(const LoopbackServer& server) {
@@ -71,10 +86,10 @@ std::optional<std::string> findLevelReport(const LoopbackServer& server) {
 
 TEST(RealWindow, MouseClicksLeadFromTheTitleToBurstsInLevelOne) {
     const LoopbackServer server;
-    const RealGame game(server.getUrl());
+    RealGame game(server.getUrl());
     for (int round = 0; round < MOST_ROUNDS && !findLevelReport(server); ++round) {
         for (const Spot spot : {ADVENTURE_AND_PLAY, NEXT_PAGE, Spot{100 + round * 67 % 280, 300}})
-            ASSERT_TRUE(RealGame::click(spot));
+            ASSERT_TRUE(game.click(spot));
     }
     const std::string report = findLevelReport(server).value_or("");
     EXPECT_NE(report.find("&level=1&score="), std::string::npos) << report;
@@ -86,7 +101,8 @@ TEST(RealWindow, MouseClicksLeadFromTheTitleToBurstsInLevelOne) {
 
 int main(int count, char** words) {
     testing::InitGoogleTest(&count, words);
-    if (count != 2) return 2;
+    if (count != 3) return 2;
     hexwick::programPath = words[1];
+    hexwick::windowFinderPath = words[2];
     return RUN_ALL_TESTS();
 }
