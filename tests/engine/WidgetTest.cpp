@@ -53,11 +53,13 @@ TEST_F(Widgets, AWheelNotchScrollsAsADragOfItsLengthWould) {
         double stripLeft;  ///< How far a finger going left drags the strip as far.
         double rise;       ///< Of the list's first row.
         int page;          ///< Of the strip, which has two.
+        int turns = 1;     ///< Of the wheel, a frame apart.
     };
     for (const Case& c :
          {Case{{0, -1}, 60, 60, 60, 2}, Case{{0, -0.5}, 30, 30, 30, 1}, Case{{0, -4}, 240, 240, 150, 2},
-          Case{{0, 1}, -60, -60, 0, 1}, Case{{1, 0}, 0, 60, 0, 2}, Case{{-1, 0}, 0, -60, 0, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.turn.x << ", " << c.turn.y);
+          Case{{0, 1}, -60, -60, 0, 1}, Case{{1, 0}, 0, 60, 0, 2}, Case{{-1, 0}, 0, -60, 0, 1},
+          Case{{0, -0.1}, 120, 120, 120, 2, 20}, Case{{0.05, 0}, 0, 60, 0, 2, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.turns << " x " << c.turn.x << ", " << c.turn.y);
         std::vector<std::pair<double, int>> seen;
         for (const bool isWheel : {true, false}) {
             auto& list = scene().add<ScrollList>({}, Size{200, 250}, 100);
@@ -69,7 +71,7 @@ TEST_F(Widgets, AWheelNotchScrollsAsADragOfItsLengthWould) {
                                                    {{150, 350}, {-c.stripLeft, 0}}};
             for (const auto& [middle, drag] : moves) {
                 if (isWheel) {
-                    driver.turnWheel(middle, c.turn);
+                    for (int turn = 0; turn < c.turns; ++turn) driver.turnWheel(middle, c.turn);
                 } else if (drag != Vec2{}) {
                     driver.drag(middle - drag / 2, middle + drag / 2);
                 }
@@ -82,6 +84,20 @@ TEST_F(Widgets, AWheelNotchScrollsAsADragOfItsLengthWould) {
         EXPECT_EQ(seen.front(), std::pair(c.rise, c.page));
         EXPECT_EQ(seen.back(), seen.front());
     }
+}
+
+TEST_F(Widgets, AWheelThatRestsEndsItsDragAndTheNextTurnBeginsAnother) {
+    auto& strip = scene().add<PagedStrip>({}, Size{300, 100}, 3);
+    fill(strip, 12);
+    for (int turn = 0; turn < 2; ++turn) driver.turnWheel({150, 50}, {0, -1});
+    driver.runFor(1);
+    EXPECT_EQ(strip.getPage(), 2);
+
+    driver.turnWheel({150, 50}, {0, -1});
+    driver.runFor(0.5);
+    driver.turnWheel({150, 50}, {0, -1});
+    driver.runFor(1);
+    EXPECT_EQ(strip.getPage(), 4);
 }
 
 TEST_F(Widgets, AWheelScrollsNothingBehindWhatAPressWouldNotReach) {

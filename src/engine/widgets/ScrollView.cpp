@@ -10,6 +10,7 @@ namespace {
 
 constexpr double DRAG_THRESHOLD = 12;
 constexpr double SLIDE_TIME = 0.3;
+constexpr double WHEEL_REST = 0.15;  ///< A wheel still for this long has ended its drag.
 
 }  // namespace
 
@@ -63,6 +64,7 @@ void ScrollView::slideTo(double target) {
 
 bool ScrollView::onFingerEvent(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
+        endWheelDrag();
         touchStart = touch.point;
         return getMaxOffset() > 0;
     }
@@ -75,15 +77,27 @@ bool ScrollView::onFingerEvent(const Touch& touch) {
     return true;
 }
 
-// The drag of a notch begins and ends at once. While the finger drags, the wheel waits.
+// Turns that come close together are one drag of their summed length, which ends when the wheel rests: a
+// trackpad's many small turns carry a strip as far as a finger would. While the finger drags, the wheel
+// waits.
 bool ScrollView::onWheelTurn(const Wheel& wheel) {
     if (getMaxOffset() <= 0) return false;
     if (isDragging) return true;
-    const double travel = alongWheel(wheel.drag());
-    content.stopAllActions();
-    setOffset(offset + travel);
-    onDragEnded(travel);
+    if (!wheelTravel) {
+        wheelTravel = 0;
+        offsetAtDrag = offset;
+        content.stopAllActions();
+    }
+    *wheelTravel += alongWheel(wheel.drag());
+    setOffset(offsetAtDrag + *wheelTravel);
+    wheelRest.stop();
+    wheelRest = finger.after(WHEEL_REST, [this] { endWheelDrag(); });
     return true;
+}
+
+void ScrollView::endWheelDrag() {
+    wheelRest.stop();
+    if (const std::optional<double> travel = std::exchange(wheelTravel, std::nullopt)) onDragEnded(*travel);
 }
 
 void ScrollView::followFinger(double travel) {

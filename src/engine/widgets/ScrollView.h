@@ -1,7 +1,9 @@
 // A window on a row or a column of equal cells, which a finger drags. The cells get each touch too, until
-// it has moved far enough to be a drag. A notch of the mouse wheel is a drag of its own. Placed by its
-// lower left corner.
+// it has moved far enough to be a drag. The mouse wheel drags too, as far as its turns add up to until it
+// rests. Placed by its lower left corner.
 #pragma once
+
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -28,6 +30,7 @@ protected:
 private:
     bool onFingerEvent(const Touch& touch);
     bool onWheelTurn(const Wheel& wheel);
+    void endWheelDrag();
     void followFinger(double travel);
     void setOffset(double value);
     double along(Vec2 vector) const;
@@ -41,6 +44,8 @@ private:
     double offsetAtDrag = 0;
     Vec2 touchStart;
     bool isDragging = false;
+    std::optional<double> wheelTravel;  ///< Of the wheel's drag, while the wheel turns.
+    ActionHandle wheelRest;             ///< Ends the wheel's drag.
 };
 
 /// A column of rows, the first at the top, that stops hard at both ends.
