@@ -1,14 +1,18 @@
+#include "app/string/CustomLabel.h"
 #include "app/utils/AudioEx.h"
 #include "app/views/button/ButtonAdd.h"
 #include "app/views/button/ButtonArrow.h"
 #include "app/views/button/ButtonChange.h"
 #include "app/views/button/ButtonClick.h"
 #include "app/views/button/ButtonImage.h"
+#include "app/views/button/ButtonImageWordGuoDong.h"
 #include "engine/widgets/PagedStrip.h"
 #include "support/game/TestGame.h"
 
 namespace hexwick {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr Vec2 INSIDE{240, 400};
 constexpr Vec2 OUTSIDE{240, 600};
@@ -128,11 +132,15 @@ TEST_F(Buttons, FinishAClickWhenSwitchedOffButNotWhenRemoved) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Buttons, WobbleWhileIdleButNotUnderAFinger) {
+TEST_F(Buttons, WobbleWhileIdleButNotUnderAFingerNorWhenSmall) {
     auto& button = placePlate<ButtonNormalGuoDong>();
+    const auto& small =
+        game.getScene().add<ButtonNormalSmall>({.at = OUTSIDE}, ButtonNormalParams{.bgImage = PLATE});
     const auto isSquashed = [&] { return button.getScale().x != button.getScale().y; };
     EXPECT_FALSE(game.runUntil(isSquashed, 2.9));
     EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
+    game.runFor(0.1);
+    EXPECT_EQ(small.getScale(), (Vec2{1, 1}));
 
     game.press(INSIDE);
     EXPECT_FALSE(game.runUntil(isSquashed, 5));
@@ -141,8 +149,53 @@ TEST_F(Buttons, WobbleWhileIdleButNotUnderAFinger) {
     EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
 }
 
+TEST_F(Buttons, PicturesStandAtTheirOffsetsAndIconsTakeTheirScale) {
+    const std::string on = std::string("#") + ON, off = std::string("#") + OFF;
+    const auto pieces = [](const Node& button) {
+        std::vector<std::tuple<Vec2, Vec2, int>> found;
+        for (const Sprite* sprite : findAll<Sprite>(button))
+            found.emplace_back(sprite->getPosition(), sprite->getScale(), sprite->getZ());
+        return found;
+    };
+    EXPECT_THAT(
+        pieces(place<ButtonNormalSmall>(ButtonNormalParams{.bgImage = PLATE, .mainImage = on, .scale = 0.8})),
+        ElementsAre(std::tuple(Vec2{}, Vec2{0.8, 0.8}, 0), std::tuple(Vec2{}, Vec2{0.8, 0.8}, 0)));
+    EXPECT_THAT(pieces(place<ButtonDoubleGuoDong>(ButtonDoubleParams{.bgImage = PLATE,
+                                                                     .firstImage = on,
+                                                                     .first = {-20, 5},
+                                                                     .secondImage = off,
+                                                                     .second = {20, -5},
+                                                                     .iconScale = 0.5})),
+                ElementsAre(std::tuple(Vec2{}, Vec2{1, 1}, 0), std::tuple(Vec2{-20, 5}, Vec2{0.5, 0.5}, 0),
+                            std::tuple(Vec2{20, -5}, Vec2{0.5, 0.5}, 0)));
+
+    EXPECT_THAT(
+        pieces(place<ButtonChangeSmall>(ButtonChangeParams{.bgImage = "button_bg_yellow.png",
+                                                           .mainImage = ON,
+                                                           .attachImage = OFF,
+                                                           .offset = {10, -4},
+                                                           .scale = 0.9})),
+        ElementsAre(std::tuple(Vec2{}, Vec2{0.9, 0.9}, 0), std::tuple(Vec2{10, -4}, Vec2{0.9, 0.9}, 100),
+                    std::tuple(Vec2{10, -4}, Vec2{0.9, 0.9}, 200)));
+
+    const auto& price = place<ButtonImageWordGuoDong>(ButtonImageWordParams{.bgImage = PLATE,
+                                                                            .image = on,
+                                                                            .first = {-40, 0},
+                                                                            .word = "1",
+                                                                            .second = {20, 0},
+                                                                            .color = WordColor::GREEN,
+                                                                            .attach = off,
+                                                                            .third = {20, 2},
+                                                                            .attachScale = {2, 1}});
+    EXPECT_THAT(pieces(price), testing::Contains(std::tuple(Vec2{20, 2}, Vec2{2, 1}, 10)));
+    EXPECT_EQ(findAll<CustomLabel>(price).front()->getTextSize().height, 36);  // The green font's line.
+}
+
 TEST_F(Buttons, ATabClicksAtOnceAtEveryTap) {
-    auto& tab = place<ButtonClick>(ButtonClickParams{.secondImageOne = ON, .secondImageTwo = OFF});
+    auto& tab = place<ButtonClick>(ButtonClickParams{.bgImageOne = "button_bg_yellow.png",
+                                                     .bgImageTwo = "button_bg_blue.png",
+                                                     .secondImageOne = ON,
+                                                     .secondImageTwo = OFF});
     game.tap(INSIDE);
     game.tap(INSIDE);
     EXPECT_EQ(clicks, 2);
@@ -150,6 +203,7 @@ TEST_F(Buttons, ATabClicksAtOnceAtEveryTap) {
     EXPECT_EQ(clicks, 2);
 
     tab.setBg(false);
+    EXPECT_TRUE(findAll<Sprite>(tab).front()->shows("button_bg_blue.png"));
     EXPECT_TRUE(findAll<Sprite>(tab).back()->shows(OFF));
 }
 
@@ -197,13 +251,18 @@ TEST_F(Buttons, ArrowsTurnAPageAndOnlySoundAtTheEnds) {
         click(*arrow);
         pages.push_back(strip.getPage());
     }
-    EXPECT_THAT(pages, testing::ElementsAre(1, 2, 2, 1));
+    EXPECT_THAT(pages, ElementsAre(1, 2, 2, 1));
     EXPECT_EQ(countSounds(), 4);
+    EXPECT_TRUE(findAll<Sprite>(left).front()->shows("#button_booster_arrow_left.png"));
+    EXPECT_TRUE(findAll<Sprite>(right).front()->shows("#button_booster_arrow_right.png"));
 }
 
 TEST_F(Buttons, ADisabledPlusIsSilent) {
     auto& plus = game.getScene().add<ButtonAdd>({.at = INSIDE}, [this] { ++clicks; });
+    const Sprite& look = *findAll<Sprite>(plus).front();
+    EXPECT_TRUE(look.shows("#button_add_1.png"));
     plus.setEnabled(false);
+    EXPECT_TRUE(look.shows("#button_add_2.png"));
     click(plus);
     EXPECT_EQ(countSounds(), 0);
     plus.setEnabled(true);

@@ -23,6 +23,16 @@ TEST(HeartClock, CreditsTheTimeSpentAway) {
     }
 }
 
+TEST(HeartClock, AHeartSpentWhileItRunsLeavesItsCountAlone) {
+    TestGame game;
+    spendHearts(game, 1);
+    game.leaveFor(1000);
+    spendHearts(game, 1);
+    game.leaveFor(HEART_RESTORE_TIME - 1000);
+    EXPECT_EQ(playerData().getHeart(), 4);
+    EXPECT_EQ(playerData().getHeartCountTime(), 0);
+}
+
 TEST(HeartClock, CreditsNoStretchTwice) {
     TestGame game;
     spendHearts(game, 3);

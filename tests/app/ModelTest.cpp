@@ -31,9 +31,12 @@ TEST(Math, AShotTurnsABoardByItsSpeedAndLever) {
     const struct {
         Math::Flight shot;
         double degrees;
-    } cases[] = {{{{100, 0}, {0, 500}}, -50}, {{{-100, 0}, {0, 500}}, 50},   {{{0, 0}, {0, 500}}, 0},
-                 {{{0, 0}, {300, 400}}, -30}, {{{0, 200}, {300, -400}}, 30}, {{{50, 140}, {-500, 0}}, -20}};
-    for (const auto& c : cases) EXPECT_NEAR(Math::getBoardRotation(c.shot, {0, 100}, 0.001), c.degrees, 1e-9);
+        Vec2 center{0, 100};
+    } cases[] = {{{{100, 0}, {0, 500}}, -50},   {{{-100, 0}, {0, 500}}, 50},
+                 {{{0, 0}, {0, 500}}, 0},       {{{0, 0}, {300, 400}}, -30},
+                 {{{0, 200}, {300, -400}}, 30}, {{{50, 140}, {-500, 0}}, -20},
+                 {{{100, 0}, {300, 400}}, -70}, {{{100, 0}, {0, 500}}, 50, {200, 100}}};
+    for (const auto& c : cases) EXPECT_NEAR(Math::getBoardRotation(c.shot, c.center, 0.001), c.degrees, 1e-9);
 }
 
 TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
@@ -53,15 +56,19 @@ TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
     EXPECT_TRUE(isComplete && !sprite);
 }
 
-TEST(AnimationFrame, ALoopNeverEnds) {
+TEST(AnimationFrame, ALoopNeverEndsAndKeepsItsScale) {
     TestGame game;
     const Handle<Sprite> sprite =
         AnimationFrame::createSingleAnimation(game.getScene(), {.frameName = "button_add",
                                                                 .frameTable = AnimationFrame::upTo(2),
                                                                 .duration = 0.2,
+                                                                .scale = 0.5,
                                                                 .isRepeat = true});
     game.runFor(4.3);
     EXPECT_TRUE(sprite->shows("button_add_2.png"));
+    game.runFor(0.2);
+    EXPECT_TRUE(sprite->shows("button_add_1.png"));
+    EXPECT_EQ(sprite->getScale().x, 0.5);
 }
 
 TEST(Motions, AShakeEndsWhereItBegan) {

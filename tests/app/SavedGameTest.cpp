@@ -44,7 +44,7 @@ GameData playedRecord() {
     record.EndlessData[EndlessMode::DUORUSH] = {.level = 7, .score = 800, .rank = 6};
     record.Message = {2, 5};
     record.GameMessage = {1};
-    record.PurchaseDiscountTable[Offer::HEART] = {3, Date{2026, 2, 28}};
+    record.PurchaseDiscountTable[Offer::HEART] = {3, Date{2026, 12, 31}};
     return record;
 }
 

@@ -87,6 +87,10 @@ TEST_F(Analytics, EachEventHasItsPathFieldsAndKey) {
              TracingEx::levelSmall({3, 500, 1, 20, false, LevelPass::Abandon});
          },
          "levelSmall", "level=3&score=500&star=1&step=20&useProp=false&levelPass=abandom"},
+        {[] {
+             TracingEx::levelSmall({4, 900, 3, 12, true, LevelPass::Win});
+         },
+         "levelSmall", "level=4&score=900&star=3&step=12&useProp=true&levelPass=win"},
         {[] { TracingEx::levelBig(3); }, "levelBig",
          "level=3&score=1234567&star=2&bestStep=999&averageStep=12.5&passTime=0&tryTimes=0&winTimes=0&"
          "loseTimes=4&abandonTimes=0",
@@ -143,6 +147,16 @@ TEST_F(Analytics, TheQueueGoesOutInOrderOnceAndStopsAtAFailure) {
     EXPECT_THAT(queue(), ElementsAre(Field(&UploadEntry::Data, "c"), Field(&UploadEntry::Data, "d")));
 }
 
+TEST(Services, AReportThatGetsNoAnswerAtAllIsQueued) {
+    const std::string closed = LoopbackServer().getUrl();  // Nothing listens there any more.
+    const auto http = std::make_shared<CountingHttp>();
+    TestGame game({.addresses = {.analytics = closed}, .http = http});
+    TracingEx::levelSmall({3, 500, 1, 20, false, LevelPass::Lose});
+    http->settle();
+    EXPECT_THAT(playerData().getWaitingUploadData(),
+                ElementsAre(Field(&UploadEntry::Url, testing::EndsWith("/v1/quorlix/levelSmall"))));
+}
+
 TEST(Services, WithNoAddressNothingIsQueued) {
     TestGame game;
     game.leaveFor(1);
@@ -163,9 +177,13 @@ TEST(Services, OnlyWindowsPhoneShowsANewerVersion) {
         Platform platform;
         ServerReply reply;
         int notices;
-    } cases[] = {{Platform::WP8, {200, newer}, 1}, {Platform::Android, {200, newer}, 0},
-                 {Platform::WP8, {500, newer}, 0}, {Platform::WP8, {200, R"({"version":"1.0.0.0"})"}, 0},
-                 {Platform::WP8, {200, "{}"}, 0},  {Platform::WP8, {200, "<html>"}, 0}};
+    } cases[] = {{Platform::WP8, {200, newer}, 1},
+                 {Platform::Android, {200, newer}, 0},
+                 {Platform::Generic, {200, newer}, 0},
+                 {Platform::WP8, {500, newer}, 0},
+                 {Platform::WP8, {200, R"({"version":"1.0.0.0"})"}, 0},
+                 {Platform::WP8, {200, "{}"}, 0},
+                 {Platform::WP8, {200, "<html>"}, 0}};
     for (const auto& c : cases) {
         LoopbackServer server(c.reply);
         const auto http = std::make_shared<CountingHttp>();

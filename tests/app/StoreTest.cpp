@@ -39,6 +39,22 @@ TEST(Store, WindowsPhoneListsBothStoresAStepAfterStartUp) {
     EXPECT_EQ(describePack(WP8StoreType::ZarvoStore, 2), "none");
 }
 
+TEST(Store, TheMakersStoreKnowsEachPackByItsOwnId) {
+    TestGame game({.platform = Platform::WP8});
+    const std::array ids{"1206", "1207", "1208", "1210", "1211", "1277", "1278", "1279", "1280", "1209"};
+    std::string products;
+    for (std::size_t place = ids.size(); place-- > 0;) {  // The store may list them in any order.
+        products += std::string(products.empty() ? "" : ",") + R"({"ProductId":")" + ids[place] +
+                    R"(","Name":"Pack","Amount":)" + std::to_string(place + 1) + "}";
+    }
+    game.getStoreCallbacks().updateStoreData(R"({"storeType":1,"data":[)" + products + "]}");
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        EXPECT_EQ(describePack(WP8StoreType::ZarvoStore, static_cast<int>(place) + 1),
+                  std::string(ids[place]) + "|Pack|" + std::to_string(place + 1) + "|" +
+                      std::string(std::array{"$1.99", "$4.99", "$9.99", "$49.99", "$99.99"}[place % 5]));
+    }
+}
+
 TEST(Store, AnAndroidListKeepsEveryPackInItsPlace) {
     TestGame game({.platform = Platform::Android});
     const StoreType store = AndroidStoreType::AndroidStore;

@@ -1,5 +1,7 @@
 // The constant tables: their look-ups, and what the boards rely on in their rows.
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "app/data/BossData.h"
 #include "app/data/EndlessData.h"
@@ -34,8 +36,10 @@ TEST(Level, EachConversionKnowsOnlyItsOwnKind) {
 }
 
 TEST(GlobalData, StoriesAndBackgroundsBeginAtTheirLevels) {
-    EXPECT_EQ(StoryData::getStory(46), 4);
-    EXPECT_EQ(StoryData::getStory(14), std::nullopt);
+    for (const auto& [level, story] : std::map<int, std::optional<int>>{
+             {1, 1}, {13, 2}, {14, std::nullopt}, {30, 3}, {46, 4}, {61, 5}, {80, std::nullopt}, {81, 6}}) {
+        EXPECT_EQ(StoryData::getStory(level), story) << level;
+    }
     EXPECT_EQ(StoryData::getStoryLevel(7), std::nullopt);
     for (const auto& [level, background] :
          std::map<int, int>{{1, 1}, {12, 1}, {13, 2}, {100, 6}, {101, 7}, {160, 7}}) {
@@ -71,6 +75,76 @@ TEST(EndlessData, ALevelBetweenTwoRanksEarnsTheHigher) {
     }
     for (const auto& [level, rank] : std::map<int, int>{{6, 6}, {7, 6}, {9, 8}, {16, 12}}) {
         EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::TIMERUSH, level), rank) << level;
+    }
+}
+
+TEST(EndlessData, ARewardTierGivesWhatItListsOverEachWholeSpan) {
+    struct Prize {
+        Goods name;
+        int least, most;
+    };
+    using enum Goods;
+    const std::vector<Prize> squids{
+        {MIAOZHUNXIAN, 1, 1}, {JINZHANGYU, 1, 2}, {DUNZHANGYU, 1, 2}, {XINGYUNZHANGYU, 1, 2}, {COIN, 35, 45}};
+    const std::map<int, std::vector<Prize>> tiers{{1, {{COIN, 1, 5}}},
+                                                  {7, {{MIAOZHUNXIAN, 1, 1}, {COIN, 30, 40}}},
+                                                  {8, squids},
+                                                  {9, squids},
+                                                  {11,
+                                                   {{MIAOZHUNXIAN, 1, 2},
+                                                    {JINZHANGYU, 1, 2},
+                                                    {DUNZHANGYU, 1, 2},
+                                                    {XINGYUNZHANGYU, 1, 2},
+                                                    {COIN, 45, 50},
+                                                    {SANQIU, 1, 1},
+                                                    {JIAWU, 1, 1},
+                                                    {DIAMOND, 1, 1},
+                                                    {DIANCI, 1, 1},
+                                                    {TONGSE, 1, 1},
+                                                    {YULEI, 1, 1},
+                                                    {ZHADAN, 1, 1},
+                                                    {BAIDA, 1, 1}}}};
+    constexpr int DRAWS = 3000;
+    Random random;
+    for (const auto& [level, prizes] : tiers) {
+        std::map<std::size_t, std::pair<int, int>> spans;
+        int gems = 0;
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            const Reward reward = drawReward(EndlessData::getEndlessNormalRewardTable(level), random);
+            const auto prize = std::ranges::find_if(prizes, [&](const Prize& row) {
+                return row.name == reward.name && reward.amount >= row.least && reward.amount <= row.most;
+            });
+            ASSERT_NE(prize, prizes.end()) << "level " << level << ": " << GoodsType[reward.name].Name;
+            auto& [least, most] =
+                spans.try_emplace(prize - prizes.begin(), reward.amount, reward.amount).first->second;
+            least = std::min(least, reward.amount);
+            most = std::max(most, reward.amount);
+            gems += reward.name == DIAMOND;
+        }
+        for (std::size_t row = 0; row < prizes.size(); ++row) {
+            EXPECT_EQ(spans[row], std::pair(prizes[row].least, prizes[row].most))
+                << "level " << level << " row " << row;
+        }
+        EXPECT_LT(gems, DRAWS / 30) << "level " << level;  // Gems come in about one draw in sixty.
+    }
+}
+
+TEST(EndlessData, EachRushLevelBringsItsSecondsAndColours) {
+    Random random;
+    for (const auto& [level, secondsAndColours] : std::map<int, std::pair<int, int>>{{1, {100, 3}},
+                                                                                     {3, {60, 3}},
+                                                                                     {4, {65, 4}},
+                                                                                     {7, {70, 4}},
+                                                                                     {9, {70, 4}},
+                                                                                     {10, {75, 5}},
+                                                                                     {12, {75, 5}}}) {
+        const EndlessDuoLevel& row = EndlessData::getEndlessDuoTable(level, random);
+        EXPECT_EQ(std::pair(row.Time, row.BubbleType), secondsAndColours) << "duo level " << level;
+    }
+    for (const auto& [level, secondsAndColours] :
+         std::map<int, std::pair<int, int>>{{1, {120, 3}}, {2, {80, 3}}, {3, {70, 4}}}) {
+        const EndlessBossLevel& row = EndlessData::getEndlessBossTable(level);
+        EXPECT_EQ(std::pair(row.Time, row.BubbleType), secondsAndColours) << "boss level " << level;
     }
 }
 
@@ -152,6 +226,25 @@ TEST(InstructionData, ItemCardsAreBuiltFromTheGoods) {
               std::tuple(InstructionType::BoosterItem, "JIAWU", 6));
     EXPECT_EQ(card.PicturePath, "popUp/item_big_JIAWU.png");
     EXPECT_EQ(card.Word, "Congratulations!\n You have unlocked Bonus Bubbles\n2 free for you!");
+
+    // Each item's card comes at the level that unlocks it, under the item's own name.
+    const std::pair<Goods, std::pair<int, std::string>> items[] = {
+        {Goods::BAIDA, {9, "Joker Bubble"}},
+        {Goods::ZHADAN, {13, "Bomb"}},
+        {Goods::YULEI, {19, "Torpedo"}},
+        {Goods::TONGSE, {21, "Magic Bubble"}},
+        {Goods::DIANCI, {27, "Blitz Bubble"}},
+        {Goods::MIAOZHUNXIAN, {2, "Guide Line"}},
+        {Goods::SANQIU, {4, "Bubble Exchange"}},
+        {Goods::JIAWU, {6, "Bonus Bubbles"}},
+        {Goods::JINZHANGYU, {15, "Bonus Squid"}},
+        {Goods::DUNZHANGYU, {18, "Squid Shield"}},
+        {Goods::XINGYUNZHANGYU, {24, "Lucky Squid"}},
+    };
+    for (const auto& [item, shown] : items) {
+        const InstructionCard itemCard = InstructionData::getItemCard(item);
+        EXPECT_EQ(std::pair(itemCard.UnlockLevel, itemCard.Title), shown) << GoodsType[item].Name;
+    }
 }
 
 TEST(InstructionData, TutorialsPointAtTheirButtons) {

@@ -99,18 +99,21 @@ TEST(Scrolling, ABoardGrowsWhenItsLastRowIsReached) {
 }
 
 TEST(Sliding, SweepsBetweenTheWallsAndTrimsWhatWasBuiltIntoAMargin) {
-    Play play{"hijhijhij", LevelType::CleanTopMove};
-    EXPECT_EQ(play.target(), 0);
-    play.put('k', {1, 12});
-    play.put('l', {2, 12});
-    play.runFor(0.5);
-    EXPECT_EQ(play.rows(), "..hijhijhijk;...........l");
-    play.runFor(2 * 1.425 - 0.5);
-    EXPECT_NEAR(play.board().getScreenPosition({1, 11}).x, 453.75, 0.6);
-    EXPECT_EQ(play.rows(), "..hijhijhij");
-    EXPECT_EQ(play.score(), 10);
-    play.runFor(2 * 1.425 + 0.02);
-    EXPECT_NEAR(play.board().getScreenPosition({1, 3}).x, 26.25, 1.1);
+    for (const LevelType type : {LevelType::CleanTopMove, LevelType::SaveAnimalMove}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Play play{"hijhijhij", type};
+        EXPECT_EQ(play.target(), 0);
+        play.put('k', {1, 12});
+        play.put('l', {2, 12});
+        play.runFor(0.5);
+        EXPECT_EQ(play.rows(), "..hijhijhijk;...........l");
+        play.runFor(2 * 1.425 - 0.5);
+        EXPECT_NEAR(play.board().getScreenPosition({1, 11}).x, 453.75, 0.6);
+        EXPECT_EQ(play.rows(), "..hijhijhij");
+        EXPECT_EQ(play.score(), 10);
+        play.runFor(2 * 1.425 + 0.02);
+        EXPECT_NEAR(play.board().getScreenPosition({1, 3}).x, 26.25, 1.1);
+    }
 }
 
 TEST(Rescue, FindsEachAnimalsShapeAndFreesItWhenItFalls) {
@@ -122,6 +125,45 @@ TEST(Rescue, FindsEachAnimalsShapeAndFreesItWhenItFalls) {
     play.land('h', {2, 2});
     EXPECT_EQ(play.target(), 1);
     EXPECT_EQ(findAll<AnimalBubble>(play.scene).size(), 3);
+}
+
+TEST(Rescue, ShowsEachAnimalOverTheMiddleOfItsCells) {
+    Play play{"hhiijjkkllm;o.pp.q.rr;t..p.qqrrrs;.......rr", LevelType::SaveAnimal};
+    const double half = CELL_PITCH / 2;
+    const struct {
+        RowCol first;
+        const char* picture;
+        Vec2 offset;  ///< From the centre of the first cell.
+    } animals[] = {{{2, 1}, "animal_haigui_k.png", {0, 0}},
+                   {{2, 3}, "animal_hailuo_k.png", {half, -ONE_ROW_HEIGHT / 2}},
+                   {{2, 6}, "animal_haima_k.png", {0, -ONE_ROW_HEIGHT / 2}},
+                   {{2, 8}, "animal_haixing_k.png", {half, -ONE_ROW_HEIGHT}},
+                   {{3, 1}, "animal_yu_k.png", {0, 0}},
+                   {{3, 11}, "animal_shayu_k.png", {0, 0}}};
+    const std::vector<AnimalBubble*> shown = findAll<AnimalBubble>(play.scene);
+    ASSERT_EQ(shown.size(), std::size(animals));
+    for (const auto& [first, picture, offset] : animals) {
+        SCOPED_TRACE(picture);
+        const auto found = std::ranges::find_if(shown, [&first = first](const AnimalBubble* animal) {
+            return animal->getAnimalTable()[0] == first;
+        });
+        ASSERT_NE(found, shown.end());
+        const Vec2 expected = play.board().getGameBoard().getCenter(first) + offset;
+        EXPECT_NEAR((*found)->getPosition().x, expected.x, 0.01);
+        EXPECT_NEAR((*found)->getPosition().y, expected.y, 0.01);
+        const std::vector<Sprite*> parts = findAll<Sprite>(**found);
+        EXPECT_TRUE(std::ranges::any_of(
+            parts, [picture = picture](const Sprite* part) { return part->shows(picture); }));
+    }
+}
+
+// Its first cell stands in column 10 of an even row, where only the usual columns count.
+TEST(Rescue, ASlidingBoardSizesAnimalsByTheUsualColumns) {
+    Play play{"hijhijhij;.......oo;........o", LevelType::SaveAnimalMove};
+    std::vector<int> sizes;
+    for (const AnimalBubble* animal : findAll<AnimalBubble>(play.scene))
+        sizes.push_back(animal->getAnimalTable().getLength());
+    EXPECT_THAT(sizes, ElementsAre(1, 1, 1));
 }
 
 TEST(Rescue, ABlastDropsWhatIsLeftOfTheAnimalOnce) {
@@ -187,6 +229,24 @@ TEST(SeaMonster, EveryWrongShotChangesItsColourAndTheLauncherKeepsDealingIt) {
     EXPECT_EQ(alone.rows(), ";;...vv;..vvv;...vv");
     EXPECT_THAT(alone.board().getBubbleTypeTable(),
                 ElementsAre(findAll<BossBubble>(alone.scene).at(0)->getBossBubbleValue()));
+}
+
+TEST(SeaMonster, CarriesACoralOfTheColourThatHurtsIt) {
+    Play play{"...vv;..vvv;...vv", LevelType::DefeatBoss};
+    BossBubble& monster = *findAll<BossBubble>(play.scene).at(0);
+    const std::pair<BubbleTypeCode, const char*> corals[] = {
+        {'h', "shanhu_hong.png"}, {'i', "shanhu_cheng.png"}, {'j', "shanhu_huang.png"},
+        {'k', "shanhu_lv.png"},   {'l', "shanhu_qing.png"},  {'m', "shanhu_lan.png"},
+        {'n', "shanhu_zi.png"}};
+    for (const auto& [color, coral] : corals) {
+        BubbleTypeTable only(1);
+        only.add(color);
+        monster.setNewValue(only);
+        const std::vector<Sprite*> shown = findAll<Sprite>(monster);
+        EXPECT_TRUE(std::ranges::any_of(shown, [coral = coral](const Sprite* sprite) {
+            return sprite->shows(coral);
+        })) << coral;
+    }
 }
 
 }  // namespace hexwick

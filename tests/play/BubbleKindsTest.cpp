@@ -39,6 +39,19 @@ TEST(Shell, SurvivesItsFirstBurst) {
     EXPECT_EQ(play.rows(), "");
 }
 
+TEST(Cover, BreaksWithItsSoundAsItsBubbleFalls) {
+    const std::pair<std::string, AudioSoundName> covers[] = {{"h;A", AudioSoundName::bubbleHardRemove},
+                                                             {"h;a", AudioSoundName::bubbleYunRemove},
+                                                             {"h;H", AudioSoundName::bubbleIceBreak}};
+    for (const auto& [layout, sound] : covers) {
+        Play play{layout};
+        cutFrom(play, 2);
+        play.settle();
+        EXPECT_EQ(play.scene.dropped.size(), 1U) << layout;
+        EXPECT_EQ(play.countPlayed(sound), 1) << layout;
+    }
+}
+
 TEST(Cloud, LiftsBeforeTheShotBesideItMatchesAndWhenANeighbourPops) {
     Play beside{"a.a"};
     beside.land('h', {1, 2});
@@ -65,18 +78,27 @@ TEST(Ice, ThawsForThreeTurnsAndTakesTwoBlasts) {
     }
     EXPECT_EQ(valueAt(play, {1, 1}), 'H');
 
+    Play popped{"Hhh"};
+    popped.land('h', {1, 4});  // Not beside it, but its neighbour pops.
+    EXPECT_EQ(popped.rows(), "H");
+    EXPECT_EQ(valueAt(popped, {1, 1}), 'h');
+
     Play blasted{"H"};
     bomb(blasted, {1, 2});
     EXPECT_EQ(blasted.rows(), "H");
     bomb(blasted, {1, 2});
     EXPECT_EQ(blasted.rows(), "");
 
-    // A lane takes the ice with nothing popping beside it: the blast alone thaws it.
+    // A lane takes the ice with nothing popping beside it: the blast alone thaws it, for three turns too.
     Play lane{"QH"};
     lane.board().removeBubble({1, 1}, RemoveQueue::Scored);
     lane.settle();
     EXPECT_EQ(lane.rows(), ".H");
-    EXPECT_EQ(valueAt(lane, {1, 2}), 'h');
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(valueAt(lane, {1, 2}), 'h') << turn;
+        passTurn(lane);
+    }
+    EXPECT_EQ(valueAt(lane, {1, 2}), 'H');
 }
 
 TEST(Poison, CostsThreeShotsEvenWhenItBurstsButNoneInFeverTime) {
@@ -106,6 +128,14 @@ TEST(Chameleon, TakesAnotherColourEveryTurnIfThereIsOne) {
     Play alone{"P.n"};
     passTurn(alone);
     EXPECT_EQ(valueAt(alone, {1, 1}), 'n');
+
+    // Never one that has left the board.
+    Play gone{"P.n.h.i"};
+    gone.board().removeBubble({1, 7}, RemoveQueue::NoScore);
+    for (int turn = 0; turn < 12; ++turn) {
+        passTurn(gone);
+        EXPECT_NE(valueAt(gone, {1, 1}), 'i') << turn;
+    }
 }
 
 TEST(Electric, ClearsItsRowAndFiresTheOthersThereOnce) {
@@ -203,6 +233,12 @@ TEST(Whirlpool, SwallowsShotsAndItemsAndGoesAfterTheLastOrbit) {
         three.settle();
     }
     EXPECT_EQ(three.rows(), ".h");
+
+    Play loose{"h;S"};
+    cutFrom(loose, 2);
+    loose.settle();
+    EXPECT_EQ(loose.rows(), "h");
+    EXPECT_EQ(loose.scene.dropped, "");  // It vanishes where it was, and never reaches the buckets.
 }
 
 TEST(Squid, DealsTheSameColoursAnewEveryFourthTurn) {
@@ -252,7 +288,8 @@ TEST(Clam, GrowsABubbleOnOneTurnAndSendsItOnTheNext) {
 
 TEST(Clam, WaitsOnABoardWithNoColourAndFallsWithTheSquidInABlast) {
     Play play{"Z...Z.W"};
-    EXPECT_EQ(play.board().getBubbleTypeTable().getLength(), BUBBLE_TOTAL_TYPE);
+    const BubbleTypeTable& colors = play.board().getBubbleTypeTable();
+    EXPECT_EQ(std::string(colors.begin(), colors.end()), "hijklmn");  // With none laid, all seven.
     bomb(play, {1, 10});
     bomb(play, {1, 10});
     EXPECT_EQ(play.rows(), "Z...Z.W");
@@ -288,6 +325,7 @@ TEST(Starfish, TwoSplitOntoOneShotAndOnlyOneYoungStays) {
     play.land('h', {1, 2});
     EXPECT_EQ(findAll<AttachHaiXing>(play.scene).size(), 3);
     for (const int col : {1, 2, 3}) EXPECT_EQ(valueAt(play, {1, col}), 'R');
+    EXPECT_EQ(play.countPlayed(AudioSoundName::haiXingRemove), 0);  // The young one too late just vanishes.
 
     Play burst{"T.hh"};
     burst.land('h', {1, 2});
@@ -296,10 +334,11 @@ TEST(Starfish, TwoSplitOntoOneShotAndOnlyOneYoungStays) {
 }
 
 TEST(Joker, CompletesEveryColourAtOnceOrGoesWithoutPoints) {
-    Play play{"hh.mmj"};
+    Play play{"hh.mmj;.nn"};
     play.put(Item::make(ItemType::BAIDA), {1, 3});
     play.settle();
     EXPECT_EQ(play.rows(), ".....j");
+    EXPECT_EQ(play.score(), 7 * 10);  // Itself and three pairs, none of them fallen.
 
     Play miss{"h.R"};
     miss.put(Item::make(ItemType::BAIDA), {1, 2});
@@ -343,6 +382,21 @@ TEST(MagicBubble, SweepsItsColourCounterClockwiseAroundTheTouchedCell) {
     EXPECT_THAT(order, ElementsAre(RowCol{2, 5}, RowCol{1, 3}, RowCol{2, 1}));
     EXPECT_EQ(play.rows(), "jj.jj;.j.j;jj.AH");
     EXPECT_EQ(play.scene.combo, 1);
+}
+
+TEST(MagicBubble, ShinesInTheColourThatItTouched) {
+    const std::pair<BubbleTypeCode, Color> tints[] = {
+        {'h', {255, 26, 19}}, {'i', {255, 140, 0}}, {'j', {254, 235, 65}}, {'k', {0, 220, 0}},
+        {'l', {0, 221, 255}}, {'m', {3, 100, 240}}, {'n', {235, 0, 191}}};
+    for (const auto& [color, tint] : tints) {
+        Play play{std::string(1, color)};
+        play.touch(Item::make(ItemType::TONGSE), {1, 1});
+        play.runFor(0.8);  // The beam has come.
+        const std::vector<Sprite*> shown = findAll<Sprite>(play.scene);
+        EXPECT_TRUE(std::ranges::any_of(shown, [tint = tint](const Sprite* sprite) {
+            return sprite->getColor() == tint;
+        })) << color;
+    }
 }
 
 // Burst by another shot, or destroyed outright, as it shakes: the beam's last target is done then, and a

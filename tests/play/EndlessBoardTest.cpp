@@ -40,8 +40,9 @@ TEST(Generators, ABossFieldHangsTogetherAndKeepsItsRunsShort) {
         const int level = seed % 15 + 1;
         const GeneratedBossLevel made = generateBossLevel(level, random);
         expectHangsFromItsTop(made.field);
-        const bool isHexagon = BossData::isHexgonBoss(made.fight->BossTable[0].BossType);
-        EXPECT_EQ(std::ranges::count(made.lair, Level::BUBBLE_SPE_BOSS), isHexagon ? 7 : 10);
+        const int type = made.fight->BossTable[0].BossType;
+        const bool isTriangle = type == 4 || type == 6;
+        EXPECT_EQ(std::ranges::count(made.lair, Level::BUBBLE_SPE_BOSS), isTriangle ? 10 : 7) << type;
 
         // A run is what a cell reaches through like cells that were drawn before it.
         const Grid grid = toGrid(made.field);
@@ -57,6 +58,13 @@ TEST(Generators, ABossFieldHangsTogetherAndKeepsItsRunsShort) {
             ASSERT_LE(run.getLength(), EndlessData::getEndlessBossTable(level).MaxSame);
         }
     }
+}
+
+TEST(Generators, AHexagonBossHidesBehindTwoFullRings) {
+    Random random;
+    const Layout lair = generateBossLevel(1, *BossData::getEndlessBossTable(2), random).lair;
+    EXPECT_EQ(std::ranges::count(lair, Level::BUBBLE_SPE_BOSS), 7);
+    EXPECT_EQ(std::ranges::count_if(lair, Level::isNormalBubble), 12 + 18);
 }
 
 TEST(Generators, AStageHangsTogetherAndEndsInAFullEvenRow) {
@@ -154,9 +162,11 @@ TEST(BossRush, GoesFromItsFieldToItsFight) {
     expectLastRowInPlace(play.board());
     EXPECT_TRUE(play.scene.touchesOn);
 
+    EXPECT_EQ(play.scene.shotWipes, 0);
     cutFrom(play, 31);
     play.runFor(2.9);
     EXPECT_FALSE(play.scene.touchesOn || play.rush().isOnBoss());
+    EXPECT_EQ(play.scene.shotWipes, 1);  // No shot flies on into the fight.
     EXPECT_LE(getLastRow(play.board()), 15);
     play.runFor(0.2);
     EXPECT_TRUE(play.scene.touchesOn && play.rush().isOnBoss());

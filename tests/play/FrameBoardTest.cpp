@@ -207,6 +207,20 @@ TEST(BigBoss, ItsDeathMayOutlastItsBoard) {
     EXPECT_TRUE(findAll<BigBossBubble>(fight.scene).empty());
 }
 
+TEST(BigBoss, StandsOnItsCentreCellOrATriangleTenPointsBelowIt) {
+    const struct {
+        std::string layout;
+        Vec2 offset;  ///< From its first cell.
+    } cases[] = {{HEXAGON, {CELL_PITCH / 2, -ONE_ROW_HEIGHT}},
+                 {".;.;.;...vvvv;....vvv;....vv;.....v", {1.5 * CELL_PITCH, -ONE_ROW_HEIGHT - 10}}};
+    for (const auto& [layout, offset] : cases) {
+        Fight fight({.BossTable = {{1, 3}}}, layout);
+        const Vec2 first = fight.board().getGameBoard().getCenter(fight.boss().getBossBubbleTable()[0]);
+        EXPECT_NEAR(fight.boss().getPosition().x, first.x + offset.x, 0.01) << layout;
+        EXPECT_NEAR(fight.boss().getPosition().y, first.y + offset.y, 0.01) << layout;
+    }
+}
+
 TEST(BigBoss, RingsAreTheLayersAroundItsFootprint) {
     const RowColTable triangle = getFootprintCells(Footprint::Triangle, {10, 9});
     const RowColTable inner{{9, 9},   {9, 10}, {9, 11},  {9, 12},  {9, 13},  {10, 8},  {10, 13}, {11, 9},
@@ -239,6 +253,39 @@ TEST(Spell, EachSeesWhatTheOneBeforeItLeft) {
     EXPECT_EQ(std::ranges::count(fight.rows(), 'R'), 12);
     EXPECT_EQ(fight.count(Level::isHardBubble), 17);
     EXPECT_EQ(fight.count(Level::isNormalBubble), 1);
+}
+
+TEST(Spell, PutsTheKindThatItNames) {
+    using enum BubbleGroup;
+    const std::pair<BubbleGroup, bool (*)(BubbleTypeCode)> kinds[] = {{NORMAL, Level::isNormalBubble},
+                                                                      {HARD, Level::isHardBubble},
+                                                                      {YUN, Level::isYunBubble},
+                                                                      {ICE, Level::isIceBubble}};
+    for (const auto& [word, isKind] : kinds) {
+        Fight fight(
+            {.BossTable = {{1, 3}}, .SpellTable = {{1, 0, BossSpellType::PUTAROUND, {.putType = word}}}});
+        const int before = fight.count(isKind);
+        fight.pass();
+        EXPECT_EQ(fight.count(isKind) - before, 11)
+            << static_cast<int>(word);  // The empty cells of its ring.
+    }
+}
+
+// The first two bosses of the boss rush: the clouds on their rings come and go on the turns of their rows.
+TEST(Spell, TheRushsFirstBossesCloudTheirRingsOnTheirTurns) {
+    const struct {
+        int index;
+        std::vector<int> clouds;  ///< After each turn.
+    } cases[] = {{1, {0, 0, 0, 0, 0, 0, 0, 12, 12}}, {2, {0, 0, 0, 0, 0, 11, 0, 0, 12}}};
+    for (const auto& [index, clouds] : cases) {
+        Fight fight(*BossData::getEndlessBossTable(index));
+        std::vector<int> counted;
+        for (std::size_t turn = 0; turn < clouds.size(); ++turn) {
+            fight.pass();
+            counted.push_back(fight.count(Level::isYunBubble));
+        }
+        EXPECT_EQ(counted, clouds) << index;
+    }
 }
 
 TEST(Spell, TakesBubblesAwayWithoutPointsAndDropsWhatHungOnThem) {
@@ -291,12 +338,15 @@ TEST(BigBoss, ALevelsFirstSpellComesOnTheTurnOfItsFight) {
 }
 
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
-    Play play{".;.;.;...vvvv;....vvv;....vv;.....v;....hj", LevelType::BigBoss, 29};
-    const auto bosses = dynamic_cast<BubbleBoardBigBoss&>(play.board()).getBosses();
-    ASSERT_EQ(bosses.size(), 1U);
-    EXPECT_EQ(bosses[0]->getHeath(), 6);
-    EXPECT_EQ(bosses[0]->getBossBubbleTable().getLength(), 10);
-    EXPECT_EQ(play.board().getTopPosition(), std::nullopt);
+    for (const auto& [level, health] : {std::pair{29, 6}, {45, 5}}) {
+        SCOPED_TRACE(level);
+        Play play{".;.;.;...vvvv;....vvv;....vv;.....v;....hj", LevelType::BigBoss, level};
+        const auto bosses = dynamic_cast<BubbleBoardBigBoss&>(play.board()).getBosses();
+        ASSERT_EQ(bosses.size(), 1U);
+        EXPECT_EQ(bosses[0]->getHeath(), health);
+        EXPECT_EQ(bosses[0]->getBossBubbleTable().getLength(), 10);
+        EXPECT_EQ(play.board().getTopPosition(), std::nullopt);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ public:
     bool heroMode = false;
     bool isTimed = false;
     bool touchesOn = true;
+    int shotWipes = 0;    ///< How often every shot in flight was taken away.
     std::string dropped;  ///< The type of each bubble that fell, in order.
     std::vector<DropDirection> dropDirections;
 
@@ -55,7 +56,7 @@ private:
     void checkShootBubble() override {}
     void removeBubbleInShootBox(int count) override { takenFromLauncher += count; }
     void removeShootingBubble(const Piece& /*shot*/) override {}
-    void destroyAllShootingBubble() override {}
+    void destroyAllShootingBubble() override { ++shotWipes; }
     void addBubbleToPhysicalWorld(std::unique_ptr<Piece> bubble, Vec2 at, DropDirection direction) override;
 };
 

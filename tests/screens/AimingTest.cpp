@@ -1,6 +1,7 @@
 // Aiming, the path of a shot and the guide along it, through the real finger and scene. Every expected
 // point comes from the numbers of the walls, the bands and the steps, worked out here afresh.
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -173,6 +174,33 @@ TEST(Flight, ProbesEveryFifteenPointsAlongAPathFoldedAtBothWalls) {
         game.runFor(1);
         ASSERT_TRUE(shot);
         EXPECT_NEAR(distance(shot->getWorldPosition(), target), 42.75, 0.01);
+    }
+}
+
+// Each colour has its own dots, and every item the same other ones.
+TEST(AimingLine, ShowsTheDotsOfTheLoadedShot) {
+    LevelGame game(makeLevel(GAP, 30));
+    const auto shownFrames = [&] {
+        std::set<std::string> frames;
+        for (const Sprite* dot : findAll<Sprite>(*game.scene.aimingLine)) {
+            for (int pool = 1; pool <= 8; ++pool) {
+                const std::string frame = "miaozhun_" + std::to_string(pool) + ".png";
+                if (dot->isVisible() && dot->shows(frame)) frames.insert(frame);
+            }
+        }
+        return frames;
+    };
+    const BubbleTypeCode colour = game.launcher().getShootBubble()->getType();
+    const std::string own = "miaozhun_" + std::to_string(*Level::getNormalBubbleIndex(colour)) + ".png";
+    game.press({240, 600});
+    EXPECT_THAT(shownFrames(), testing::ElementsAre(own));
+    game.release({240, 235});
+    for (const ItemType item : {ItemType::BAIDA, ItemType::ZHADAN}) {
+        game.launcher().useItem(item);
+        ASSERT_TRUE(game.runUntil([&] { return game.scene.controlItem->canShoot(); }));
+        game.press({240, 600});
+        EXPECT_THAT(shownFrames(), testing::ElementsAre("miaozhun_8.png"));
+        game.release({240, 235});
     }
 }
 

@@ -1,8 +1,10 @@
 #include "CardFixture.h"
 #include "app/data/LevelData.h"
 #include "app/scenes/PlayLevelScene.h"
+#include "app/string/CustomLabel.h"
 #include "app/views/button/ButtonBoosterItem.h"
 #include "app/views/popUp/ChooseLevelPopUp.h"
+#include "app/views/popUp/InstructionPopUp.h"
 #include "app/views/popUp/LevelOutcome.h"
 #include "app/views/popUp/LoseHeartPopUp.h"
 #include "app/views/popUp/PausePopUp.h"
@@ -36,6 +38,17 @@ TEST_F(StartCard, PlayChargesOneHeartAndTheChosenBoosterOnce) {
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(game.readSavedGame()->Heart, HEART_MAX - 1);
     EXPECT_EQ(playerData().getAmount(BOOSTER), stock - 1);
+}
+
+TEST_F(StartCard, AChosenBoosterShowsItsMarkInPlaceOfItsStock) {
+    ButtonBoosterItem& booster = *findAll<ButtonBoosterItem>(*card).front();
+    const CustomLabel& count = *findAll<CustomLabel>(booster).at(0);
+    EXPECT_TRUE(booster.getEnable());
+    EXPECT_FALSE(count.isVisible());
+    game.click(booster);
+    EXPECT_FALSE(booster.getEnable());
+    EXPECT_TRUE(count.isVisible());
+    EXPECT_EQ(count.getText(), std::to_string(stock));
 }
 
 TEST_F(StartCard, ClosingBeforeTheClickArrivesChargesNothing) {
@@ -101,6 +114,18 @@ TEST_F(QuitCard, ConfirmingSavesOneAbandonmentAndLeavesTheLevel) {
     EXPECT_EQ(dynamic_cast<PlayLevelScene*>(&game.getScene()), nullptr);
 }
 
+TEST_F(QuitCard, RetryAsksAsARetryAndThenOpensTheLevelsStartCardAgain) {
+    game.backKey();
+    game.runFor(1);
+    game.tap(*findAll<ButtonNormalSmall>(*scene.find<PausePopUp>()).at(1));
+    Node& card = game.waitFor<LoseHeartPopUp>();
+    std::vector<std::string> lines;
+    for (const CustomLabel* label : findAll<CustomLabel>(card)) lines.push_back(label->getText());
+    EXPECT_THAT(lines, testing::Contains("Retry?"));
+    game.tap(getActionButton(card));
+    EXPECT_EQ(game.waitFor<ChooseLevelPopUp>().getLevel(), LEVEL);
+}
+
 TEST(WinRecord, PaysForNewStarsOnlyAndKeepsTheBest) {
     TestGame game;
     const int coins = playerData().getCoin();
@@ -138,6 +163,23 @@ TEST(NoticeCards, AnInstructionIsShownOnceAndLeadsOnWhenItHasGone) {
     EXPECT_FALSE(game.scene.instructionPopUpStart(card));
     game.tap(screenCenter());
     EXPECT_EQ(game.scene.touches, 1);
+}
+
+TEST(NoticeCards, AnItemOrABoosterCardPromisesTwoAndAGoalOrBubbleCardDoesNot) {
+    CardGame game;
+    const auto promisesTwo = [&](const InstructionCard& card) {
+        Node& shown = *game.scene.open<InstructionPopUp>(game.scene, card);
+        const auto labels = findAll<CustomLabel>(shown);
+        shown.remove();
+        return std::ranges::any_of(labels, [](const CustomLabel* label) { return label->getText() == "X2"; });
+    };
+    using namespace InstructionData;
+    for (const auto& [table, isOfGoods] : {std::pair{getPlayItemTable(), true},
+                                           {getBoosterItemTable(), true},
+                                           {getLevelTable(), false},
+                                           {getSpeBubbleTable(), false}}) {
+        for (const InstructionCard& card : table) EXPECT_EQ(promisesTwo(card), isOfGoods) << card.Title;
+    }
 }
 
 TEST(NoticeCards, LostGemsArePaidAtOnceAndOneRowAtATime) {

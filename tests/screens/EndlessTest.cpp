@@ -62,6 +62,20 @@ TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
     }
 }
 
+TEST(EndlessMenu, ShowsTheBannerAndSometimesAFullScreenAdAfterARush) {
+    const auto countAds = [](bool needAd) {
+        TestGame game;
+        for (int visit = 0; visit < 30; ++visit) {
+            game.getClock().advance(1);
+            game.show(std::make_unique<EndlessScene>(EndlessSceneParams{.needAd = needAd}));
+        }
+        EXPECT_EQ(std::ranges::count(game.getHostCalls(), "showAdBanner"), 30);
+        return std::ranges::count(game.getHostCalls(), "showFullScreenAd");
+    };
+    EXPECT_THAT(countAds(true), testing::AllOf(testing::Gt(0), testing::Lt(30)));
+    EXPECT_EQ(countAds(false), 0);
+}
+
 TEST(EndlessMenu, EachRowNamesItsModesStoredRank) {
     TestGame game;
     playerData().setEndlessDataByKey(EndlessMode::TIMERUSH, {.level = 9, .score = 1, .rank = 8});
@@ -74,6 +88,7 @@ TEST(EndlessMenu, EachRowNamesItsModesStoredRank) {
     };
     EXPECT_THAT(linesOf(0), ElementsAre("Rewards Crusade", "Trainee Sailor"));
     EXPECT_THAT(linesOf(1), ElementsAre("Time Rush", "Captain"));
+    EXPECT_THAT(linesOf(3), ElementsAre("Coming Soon!"));
 }
 
 TEST(CountDown, StandsStillUnderThePauseMenuAndTheItemShop) {
@@ -137,8 +152,10 @@ TEST(CountDown, WarnsOnlyWhileItRunsWithUnderTenSeconds) {
     rush.leaveSeconds(11);
     EXPECT_EQ(countWarningsAfter(0.9), 0);
     EXPECT_EQ(countWarningsAfter(2), 1);
+    EXPECT_EQ(rush.getAudio().getLoops().size(), 1u);
     rush.backKey();
     EXPECT_EQ(countWarningsAfter(2), 1);
+    EXPECT_THAT(rush.getAudio().getLoops(), testing::IsEmpty());
     rush.backKey();
     EXPECT_EQ(countWarningsAfter(1), 2);
 }
@@ -158,6 +175,11 @@ TEST(CountDown, ItsBarTurnsYellowBelowTwentySecondsAndRedBelowTen) {
         bar.updateSocreBar(seconds);
         EXPECT_EQ(bar.getColor(), color) << seconds;
     }
+    const CustomLabel& label = *findAll<CustomLabel>(bar).front();
+    bar.updateSocreBar(120);
+    const Vec2 atTheEnd = label.getWorldPosition();
+    bar.updateSocreBar(130);  // The time bubble goes no further than the bar.
+    EXPECT_EQ(label.getWorldPosition(), atTheEnd);
 }
 
 TEST(CountDown, TimeWonAtTheLastMomentResumesPlay) {
@@ -227,6 +249,16 @@ TEST(Restart, RecordsNothingAndReopensTheStartCard) {
     EXPECT_EQ(playerData().getEndlessDataByKey(EndlessMode::DUORUSH), EndlessResult{});
 }
 
+TEST(Quit, ReturnsToTheMenuWithNoStartCard) {
+    Rush<EndlessSceneDuo> rush;
+    rush.backKey();
+    rush.click(*findAll<ButtonNormalSmall>(*rush.scene.getTopPopUp()).at(0));
+    rush.click(getActionButton(rush.waitFor<EndlessQuitPopUp>()));
+    rush.require([&] { return rush.findScene<EndlessScene>() != nullptr; });
+    rush.runFor(2);
+    EXPECT_EQ(rush.find<BoosterStrip>(), nullptr);
+}
+
 TEST(TimeRush, PaysOnlyWhenTheLowestRowReachesAHigherStage) {
     Rush<EndlessSceneTime> rush;
     auto& board = dynamic_cast<BubbleBoard&>(*rush.scene.getBoard());
@@ -244,7 +276,9 @@ TEST(TimeRush, PaysOnlyWhenTheLowestRowReachesAHigherStage) {
     }
     cutFrom(17);
     EXPECT_EQ(rush.scene.getEndlessLevel(), 2);
-    EXPECT_EQ(rush.scene.getRewardTable().size(), 1u);
+    // From the tier of the stage that was left.
+    EXPECT_THAT(rush.scene.getRewardTable(),
+                ElementsAre(FieldsAre(Goods::COIN, testing::AllOf(testing::Ge(1), testing::Le(5)))));
 }
 
 TEST(BossRush, OnlyTheFirstChestTouchedPaysAndTheNextLevelAddsItsTime) {
@@ -321,6 +355,30 @@ TEST(DuoRush, ShotsBetweenTwoWheelsAreHarmlessAndFeverCanStartAgain) {
     EXPECT_GE(rewards, 3);
 }
 
+// A tenth burst that lands once the wheel is cleared starts no fever and does not start the count
+// again: the next wheel's tenth burst in a row is the run's twentieth, and fever waits for a miss.
+TEST(DuoRush, ATenthBurstAfterAClearedWheelStillCountsOnTheNext) {
+    Rush<EndlessSceneDuo> rush;
+    BubbleShooter& launcher = rush.scene.controlItem->getBubbleShooter();
+    for (int burst = 1; burst < HERO_MODE_TRIGGER; ++burst) rush.timer().updateComboCount(true);
+    launcher.useItem(ItemType::ZHADAN);
+    ASSERT_TRUE(rush.runUntil([&] { return rush.scene.controlItem->canShoot(); }));
+    rush.tap(Vec2{240, 600});
+    rush.timer().setTarget(true);  // The wheel is cleared while the bomb flies.
+    ASSERT_TRUE(rush.runUntil([&] { return rush.timer().getComboCount() == HERO_MODE_TRIGGER; }, 2));
+    ASSERT_TRUE(rush.runUntil([&] { return !rush.scene.canGainTime(); }));
+    rush.backKey();
+    rush.runFor(1.1);
+    rush.backKey();
+    ASSERT_EQ(rush.scene.getEndlessLevel(), 2);
+    rush.runFor(5);
+    for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) rush.timer().updateComboCount(true);
+    EXPECT_FALSE(rush.runUntil([&] { return rush.scene.isHeroMode(); }, 1));
+    rush.timer().updateComboCount(false);
+    for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) rush.timer().updateComboCount(true);
+    EXPECT_TRUE(rush.runUntil([&] { return rush.scene.isHeroMode(); }, 1));
+}
+
 TEST(DuoRush, AClearedWheelPaysOneRewardOfItsOwnTierAndTheNextBringsItsTime) {
     Rush<EndlessSceneDuo> rush;
     const int coins = playerData().getCoin();
@@ -361,12 +419,24 @@ TEST(Rushes, GoOnWheneverTheyArePausedAndResumed) {
     fumbleThroughWins<EndlessSceneDuo>();
 }
 
-TEST(RewardBoard, FiveRewardsStandInTwoRowsFilledFromTheLeft) {
-    TestGame game;
-    const RewardBoard board(EndlessMode::BOSSRUSH, RewardList(5, {Goods::COIN, 1}));
-    std::vector<Vec2> places;
-    for (const RewardItem* item : findAll<RewardItem>(board)) places.push_back(item->getPosition());
-    EXPECT_THAT(places, ElementsAre(Vec2{-60, 40}, Vec2{0, 40}, Vec2{60, 40}, Vec2{-60, -40}, Vec2{0, -40}));
+TEST(RewardBoard, FourRewardsStandInOneRowAndFiveInTwoFilledFromTheLeft) {
+    const struct {
+        std::vector<Vec2> places;
+        double scale;
+    } cases[] = {{{{-135, 0}, {-45, 0}, {45, 0}, {135, 0}}, 0.5},
+                 {{{-60, 40}, {0, 40}, {60, 40}, {-60, -40}, {0, -40}}, 0.3}};
+    for (const auto& [expected, scale] : cases) {
+        TestGame game;
+        const auto& board = game.getScene().add<RewardBoard>({}, EndlessMode::BOSSRUSH,
+                                                             RewardList(expected.size(), {Goods::COIN, 1}));
+        game.runFor(2);
+        std::vector<Vec2> places;
+        for (const RewardItem* item : findAll<RewardItem>(board)) {
+            places.push_back(item->getPosition());
+            EXPECT_EQ(item->getScale(), (Vec2{scale, scale}));
+        }
+        EXPECT_EQ(places, expected);
+    }
 }
 
 }  // namespace

@@ -68,6 +68,38 @@ TEST(Launcher, ATapSwapsTwoBubblesAndTurnsThree) {
     }
 }
 
+// The item goes first and every shot moves back a slot; what the last slot held comes back at the next
+// refill.
+TEST(Launcher, AnItemPushesEachShotBackOneSlot) {
+    for (const BoosterTable& boosters : {BoosterTable{}, BoosterTable{Goods::SANQIU}}) {
+        LevelGame game(makeLevel(PLANKS, 30), boosters);
+        const int last = game.scene.gameConfig.shootBubbleNumber - 1;
+        SCOPED_TRACE(last + 1);
+        const std::vector<const Piece*> before = getSlots(game);
+        game.launcher().useItem(ItemType::BAIDA);
+        ASSERT_TRUE(game.runUntil([&] { return game.launcher().isReady(); }));
+        EXPECT_EQ(game.launcher().getShootBubble()->getItemType(), ItemType::BAIDA);
+        for (int slot = 1; slot <= last; ++slot) {
+            const Piece* moved = game.launcher().getShootBubble(slot);
+            EXPECT_EQ(moved, before.at(static_cast<std::size_t>(slot - 1))) << "slot " << slot;
+            EXPECT_TRUE(moved && moved->isVisible()) << "slot " << slot;
+        }
+        game.shootAt({240, 600});
+        ASSERT_TRUE(game.runUntil([&] { return game.launcher().isReady(); }));
+        EXPECT_EQ(game.launcher().getShootBubble(last), before.at(static_cast<std::size_t>(last)));
+    }
+}
+
+// Poison that takes one shot takes the one loaded last, and leaves the first to be fired.
+TEST(Launcher, PoisonTakesTheLastLoadedShotFirst) {
+    LevelGame game(makeLevel(PLANKS, 30));
+    const std::vector<const Piece*> before = getSlots(game);
+    game.launcher().removeBubbleInShootBox(1);
+    EXPECT_EQ(game.launcher().getShootBubble(0), before[0]);
+    EXPECT_EQ(game.launcher().getShootBubble(1), nullptr);
+    EXPECT_FALSE(game.scene.score->isBubbleUsedUp());
+}
+
 TEST(Launcher, AColourThatLeavesTheBoardLeavesTheSlots) {
     LevelGame game(makeLevel(TWO_PAIRS, 30));
     for (const Piece* loaded : getSlots(game)) {
@@ -107,11 +139,19 @@ TEST(Launcher, WarnsOnceAsTheShotsLeftComeDownToFive) {
 }
 
 /// What a level that is won with its first shot leaves behind: the colour of every bubble that the
-/// launcher has dealt, in order, and the game time of every throw into the drop field.
+/// launcher has dealt, in order, the game time of every throw into the drop field, and its warnings.
 struct Emptying {
     std::string dealt;
     std::vector<double> throws;
+    int warnings = 0;
+    bool isWarningAfterTheGoal = false;
 };
+
+bool showsRedPlates(const LevelGame& game) {
+    return std::ranges::any_of(findAll<Sprite>(game.launcher()), [](const Sprite* plate) {
+        return plate->shows("bubble_shooter_bubble_bg_red.png");
+    });
+}
 
 Emptying winAtOnce(int budget) {
     LevelGame game(makeLevel(TWO_PAIRS, budget, TWO_PAIRS_GOAL));
@@ -131,11 +171,13 @@ Emptying winAtOnce(int budget) {
     while (!game.find<WinPopUp>() && game.getSeconds() < 60) {
         game.step();
         noteDealt();
+        if (game.scene.score->isTargetComplete() && showsRedPlates(game)) seen.isWarningAfterTheGoal = true;
         if (game.countPlayed(AudioSoundName::bubbleShoot) == sounds) continue;
         sounds = game.countPlayed(AudioSoundName::bubbleShoot);
         seen.throws.push_back(game.getSeconds());
     }
     EXPECT_TRUE(game.scene.score->isTargetComplete());
+    seen.warnings = game.countPlayed(AudioSoundName::bubbleLeftFive);
     return seen;
 }
 
@@ -157,9 +199,12 @@ TEST(Launcher, NeverDealsOneColourFourTimesInARow) {
     EXPECT_EQ(emptying.dealt.find_first_not_of("hi"), std::string::npos) << emptying.dealt;
 }
 
+// The warning that five are left comes as the winning shot flies, and ends with the goal.
 TEST(Launcher, AWonLevelThrowsWhatIsLeftAFifthOfASecondApart) {
     // Two loaded after the winning shot, and three left in the budget.
     const Emptying emptying = winAtOnce(6);
+    EXPECT_EQ(emptying.warnings, 1);
+    EXPECT_FALSE(emptying.isWarningAfterTheGoal);
     ASSERT_EQ(emptying.throws.size(), 5);
     for (std::size_t i = 1; i < emptying.throws.size(); ++i) {
         EXPECT_NEAR(emptying.throws[i] - emptying.throws[i - 1], 0.2, STEP_TIME / 2) << i;

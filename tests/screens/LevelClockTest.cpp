@@ -1,5 +1,7 @@
 // The times of a level: its opening, the wait before its result, and the fever backdrop's life.
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "LevelFixture.h"
 #include "app/bubbles/Bubble.h"
@@ -143,6 +145,55 @@ struct FeverSeen {
 
 void burstTenTimes(LevelGame& game) {
     for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) game.scene.score->updateComboCount(true);
+}
+
+// Fish that start within 100 points of a side jump away from it; the others go either way.
+TEST(Fever, FishNearASideJumpAwayFromIt) {
+    LevelGame game(makeLevel(PLANKS, 9));
+    burstTenTimes(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.find<HeroMode>(); }));
+    const HeroMode& backdrop = *game.find<HeroMode>();
+    const auto isFish = [](const Sprite* sprite) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            if (sprite->shows("baozou_fishItem_" + std::to_string(frame) + ".png")) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<Handle<const Sprite>, double>> starts;
+    std::map<int, std::set<int>> ways;  ///< By the side that a fish starts near (-1, 0 or 1), where it goes.
+    for (int step = 0; step < 4 * STEPS_PER_SECOND; ++step) {
+        for (auto& [fish, startX] : starts) {
+            if (!fish || std::isnan(startX)) continue;
+            const int near = startX < 100 ? -1 : startX > 380 ? 1 : 0;
+            ways[near].insert(fish->getPosition().x > startX ? 1 : -1);
+            startX = NAN;
+        }
+        for (const Sprite* sprite : findAll<Sprite>(backdrop)) {
+            const auto known = [&](const auto& start) { return start.first == sprite; };
+            if (isFish(sprite) && std::ranges::none_of(starts, known))
+                starts.emplace_back(*sprite, sprite->getPosition().x);
+        }
+        game.step();
+    }
+    EXPECT_THAT(ways[-1], testing::ElementsAre(1));
+    EXPECT_THAT(ways[1], testing::ElementsAre(-1));
+    EXPECT_THAT(ways[0], testing::ElementsAre(-1, 1));
+}
+
+// A pair of big waves that rises as fever time ends outlasts the last fish, and the fade waits for it.
+TEST(Fever, TheBackdropFadesOnlyOnceItsLastWavesHaveFallen) {
+    LevelGame game(makeLevel(PLANKS, 9));
+    burstTenTimes(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.find<HeroMode>(); }));
+    const Handle<HeroMode> backdrop = game.find<HeroMode>();
+    int waves = Backdrop(backdrop.get()).bigWaves;
+    ASSERT_TRUE(game.runUntil([&] {
+        const int now = Backdrop(backdrop.get()).bigWaves;
+        return now > std::exchange(waves, now);
+    }));
+    game.scene.endHeroMode();
+    ASSERT_TRUE(game.runUntil([&] { return backdrop->getOpacity() < OPAQUE; }));
+    EXPECT_EQ(Backdrop(backdrop.get()).moving(), 0);
 }
 
 // The title waits 0.5 s, comes in for 0.3 s, stands for 0.7 s, shakes in seven steps of four moves that

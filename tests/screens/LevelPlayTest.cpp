@@ -1,14 +1,22 @@
 // A level from its first shot to its result, through the real launcher, drop field and end check.
+#include <map>
+#include <numbers>
+#include <set>
+
 #include "LevelFixture.h"
 #include "TrapFixture.h"
 #include "app/bubbles/Bubble.h"
 #include "app/items/Item.h"
 #include "app/scenes/EndlessSceneTime.h"
+#include "app/scenes/LevelScene.h"
 #include "app/string/CustomLabel.h"
 #include "app/views/endlessScene/EndlessScoreTime.h"
+#include "app/views/levelScene/ScrollNode.h"
 #include "app/views/playLevelScene/ButtonPlayItem.h"
+#include "app/views/playLevelScene/HeroMode.h"
 #include "app/views/playLevelScene/ItemBoard.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
+#include "app/views/playLevelScene/ScoreDisplay.h"
 #include "app/views/playLevelScene/ZhangYu.h"
 #include "app/views/popUp/LosePopUp.h"
 #include "app/views/popUp/SaveMePopUp.h"
@@ -59,6 +67,65 @@ TEST(LevelPlay, TheBudgetIsExactlyTheShotsThatCanBeFired) {
     }
 }
 
+/// For each coloured cell of a layout of two rows, its colour and the colour that the board shows there.
+std::vector<std::pair<int, int>> getRepainting(const std::string& layout, RandomType randomType, int colours,
+                                               std::uint64_t seed) {
+    LevelDataTable record = makeLevel(layout, 30);
+    record.randomType = randomType;
+    record.bubbleTypeNum = colours;
+    LevelGame game(record, {}, {.seed = seed});
+    const auto colourOf = [](BubbleTypeCode code) {
+        return *Level::indexIn(*Level::getColorKind(code), code);
+    };
+    std::vector<std::pair<int, int>> painted;
+    const Grid& grid = game.scene.board->getGameBoard();
+    for (const RowCol cell : grid.list(Cells::Occupied)) {
+        const BubbleTypeCode was = layout.at(static_cast<std::size_t>((cell.row - 1) * 12 + cell.col - 1));
+        painted.emplace_back(colourOf(was), colourOf(grid[cell].bubble->getType()));
+    }
+    return painted;
+}
+
+// Plain, hard, cloud and ice bubbles alike: one new colour for each old one, or a single colour for all.
+TEST(LevelPlay, ARecordOfMixedColoursIsRepaintedOnItsBoard) {
+    const std::string layout = "hijAkbHlmna;BCcIJdDEeK";
+    bool isChanged = false;
+    for (std::uint64_t seed = 0; seed < 5; ++seed) {
+        std::map<int, std::set<int>> given;
+        for (const auto& [was, now] : getRepainting(layout, RandomType::Permuted, 7, seed)) {
+            given[was].insert(now);
+            isChanged = isChanged || was != now;
+        }
+        std::set<int> used;
+        for (const auto& [was, now] : given) {
+            EXPECT_EQ(now.size(), 1U) << "colour " << was;
+            used.insert(now.begin(), now.end());
+        }
+        EXPECT_EQ(used.size(), given.size());
+
+        std::set<int> scattered;
+        for (const auto& [was, now] : getRepainting(layout, RandomType::Scattered, 1, seed))
+            scattered.insert(now);
+        EXPECT_EQ(scattered.size(), 1U);
+    }
+    EXPECT_TRUE(isChanged);
+}
+
+// A wheel has no top: a shot that passes it rises to the ceiling line, comes down, and lands on the end
+// of an arm that it could not reach on its way up.
+TEST(LevelPlay, OnAWheelAShotComesDownFromTheCeilingOntoWhatItMeets) {
+    LevelDataTable record = makeLevel(".;......ijk;......l;.....m;.....u", 30);
+    record.levelType = LevelType::Rotating;
+    LevelGame game(record);
+    const auto countBubbles = [&] {
+        return game.scene.board->getGameBoard().list(Cells::Occupied).getLength();
+    };
+    const int before = countBubbles();
+    const double angle = 63 * std::numbers::pi / 180;
+    game.shootAt(SHOOT_POSITION + Vec2{std::cos(angle), std::sin(angle)} * 100);
+    EXPECT_EQ(countBubbles(), before + 1);
+}
+
 TEST(LevelPlay, AWinThrowsTheSpareShotsIntoTheBucketsAndIsRecorded) {
     LevelGame game(makeLevel("hhhhhhhhhhh", 6));
     game.shootAt(UP);
@@ -72,6 +139,23 @@ TEST(LevelPlay, AWinThrowsTheSpareShotsIntoTheBucketsAndIsRecorded) {
     game.click(getActionButton(card));
     game.runFor(1);
     EXPECT_FALSE(played);
+}
+
+// Only the win of the highest open level opens another, which the marker then walks to.
+TEST(LevelPlay, AWinOfAnOlderLevelReturnsToAStillMap) {
+    LevelGame game(makeLevel("hhhhhhhhhhh", 6));
+    playerData().setCurrentLevel(20);
+    game.shootAt(UP);
+    game.tap(UP);
+    game.click(getActionButton(game.waitFor<WinPopUp>()));
+    game.runFor(1);
+    auto& map = dynamic_cast<LevelScene&>(game.getScene());
+    EXPECT_FALSE(map.isTouchBlocked());
+    EXPECT_EQ(game.readSavedGame()->CurrentLevel, 20);
+    const auto buttons = findAll<LevelButton>(map);
+    EXPECT_TRUE(buttons.at(19)->isEnabled());
+    EXPECT_EQ(findAll<ScrollNode>(map).at(0)->getMap().getSkarrow()->getPosition(),
+              buttons.at(19)->getPosition());
 }
 
 // The second shot is still on its way when the first reaches the goal, and never lands.
@@ -109,6 +193,22 @@ TEST(LevelPlay, AMonsterStruckByTheLastShotsLaneStillWins) {
 }
 
 // The field lies empty while the offer waits, which is no time for anything to be stuck in it.
+// With two slots two of the five come loaded and three wait; with three slots, three and two.
+TEST(Continue, LoadsEverySlotOfTheLauncherAgain) {
+    for (const BoosterTable& boosters : {BoosterTable{}, BoosterTable{Goods::SANQIU}}) {
+        LevelGame game(makeLevel(PLANKS, 1), boosters);
+        const int slots = game.scene.gameConfig.shootBubbleNumber;
+        SCOPED_TRACE(slots);
+        playerData().addDiamond(2);
+        game.shootAt(UP);
+        Node& offer = game.waitFor<SaveMePopUp>();
+        game.click(getActionButton(offer));
+        ASSERT_TRUE(game.runUntil([&] { return game.scene.controlItem->canShoot(); }));
+        EXPECT_EQ(game.launcher().countLoaded(), slots);
+        EXPECT_EQ(game.scene.score->getBubbleAmount(), 5 - slots);
+    }
+}
+
 TEST(DropField, AfterAContinueWhatStillFallsReachesTheBuckets) {
     LevelGame game(makeLevel(PLANKS, 2));
     playerData().addDiamond(2);
@@ -135,8 +235,20 @@ TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
         game.runFor(seconds);
         return game.scene.score->getTally().currentScore - before;
     };
-    const std::pair<double, int> buckets[] = {{48, 100}, {143, 500}, {240, 1000}, {337, 500}, {432, 100}};
-    for (const auto& [x, points] : buckets) EXPECT_EQ(pointsFor({x, 110}, 1), points) << x;
+    const struct {
+        double x;
+        int points;
+        AudioSoundName splash;
+    } buckets[] = {{48, 100, AudioSoundName::tongWater1},
+                   {143, 500, AudioSoundName::tongWater2},
+                   {240, 1000, AudioSoundName::tongWater3},
+                   {337, 500, AudioSoundName::tongWater3},
+                   {432, 100, AudioSoundName::tongWater3}};
+    for (const auto& [x, points, splash] : buckets) {
+        const int heard = game.countPlayed(splash);
+        EXPECT_EQ(pointsFor({x, 110}, 1), points) << x;
+        EXPECT_EQ(game.countPlayed(splash), heard + 1) << x;
+    }
 
     // Two in one bucket while it splashes: both pay, and one splash is heard.
     const int splashes = game.countPlayed(AudioSoundName::tongWater1);
@@ -148,6 +260,19 @@ TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
     const Vec2 bumper = field.getZhangYuTable().at(0)->getPosition();
     EXPECT_EQ(pointsFor(bumper, 3 * STEP_TIME), 25 + 50 + 100);
     EXPECT_NEAR(findAll<Piece>(field).at(0)->getPosition().x, bumper.x, 0.01);
+}
+
+// The points of one bumper add up in its own number while that shows.
+TEST(DropField, EachBumperShowsItsOwnRunningNumber) {
+    LevelGame game(makeLevel(PLANKS, 9));
+    PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+    for (const ZhangYu* bumper : findAll<ZhangYu>(field))
+        field.launch(Bubble::make('h'), bumper->getPosition(), {});
+    game.step(3);
+    std::vector<std::string> shown;
+    for (const ScoreDisplay* number : findAll<ScoreDisplay>(*game.scene.score))
+        shown.push_back(number->getText());
+    EXPECT_THAT(shown, testing::ElementsAre("175", "175"));
 }
 
 // Each hit of a chain adds the chain's total so far; a gold bumper's hits are worth twice a red one's. A
@@ -175,6 +300,20 @@ TEST(DropField, EachHitOfABumperChainAddsItsTotalSoFar) {
         EXPECT_EQ(game.scene.score->getTally().currentScore - before, points)
             << static_cast<int>(kind) << " from " << from.y;
     }
+}
+
+// A blue hit scores nothing but counts in the chain. The Blitz is not copied, so it falls alone.
+TEST(DropField, ABlueHitCountsInTheChainOfWhatItBounces) {
+    LevelGame game(makeLevel(PLANKS, 9));
+    PhysicalWorldNode& field = *game.scene.physicalWorldNode;
+    ZhangYu& bumper = *findAll<ZhangYu>(field).at(0);
+    bumper.resetType(ZhangYuType::LAN);
+    const int before = game.scene.score->getTally().currentScore;
+    field.launch(Item::make(ItemType::DIANCI), bumper.getPosition(), {});
+    game.step();
+    bumper.resetType(ZhangYuType::HONG);
+    game.step(2);
+    EXPECT_EQ(game.scene.score->getTally().currentScore - before, 25 + 75);
 }
 
 // A chain goes on while each hit comes within 0.3 s of the one before, and a later hit starts a new one.
@@ -305,6 +444,13 @@ TEST(DropField, ABlueBumperThrowsElevenCopiesAndThenTurnsRed) {
     ASSERT_TRUE(game.runUntil([&] { return blue.getType() != ZhangYuType::LAN; }));
     EXPECT_EQ(blue.getType(), ZhangYuType::HONG);
     EXPECT_EQ(field.countFalling(), 1 + 11);
+
+    // Blue once more, it has eleven to throw again.
+    ASSERT_TRUE(game.runUntil([&] { return field.countFalling() == 0; }));
+    blue.resetType(ZhangYuType::LAN);
+    field.launch(Bubble::make('h'), blue.getPosition(), {});
+    ASSERT_TRUE(game.runUntil([&] { return blue.getType() != ZhangYuType::LAN; }));
+    EXPECT_EQ(field.countFalling(), 1 + 11);
 }
 
 TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
@@ -312,6 +458,7 @@ TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
         std::unique_ptr<Piece> (*make)();
         std::size_t falling;
     } cases[] = {{[] { return Bubble::make('h'); }, 2},
+                 {[] { return Bubble::make('A'); }, 2},
                  {[] { return Item::make(ItemType::ZHADAN); }, 2},
                  {[] { return Item::make(ItemType::DIANCI); }, 1}};
     for (const auto& [make, falling] : cases) {
@@ -325,6 +472,10 @@ TEST(DropField, ABlueBumperCopiesWhatFallsOnItButTheBlitz) {
         EXPECT_EQ(field.countFalling(), falling);
         for (const Piece* piece : findAll<Piece>(field))
             EXPECT_EQ(piece->getItemType(), model->getItemType());
+        // A shell's copy is a plain bubble of its colour.
+        if (!model->isItem()) {
+            EXPECT_EQ(findAll<Piece>(field).back()->getType(), model->getValue());
+        }
     }
 }
 
@@ -378,6 +529,46 @@ TEST(Launcher, AnItemTappedWhileTheSlotsMoveIsLoadedWhenTheyRest) {
     EXPECT_EQ(game.countPlayed(AudioSoundName::itemZhaDanBaoZha), isLoaded ? 0 : 1);
 }
 
+// The open board holds the five items 77 points apart. An item is loaded over any shot but itself, and a
+// locked one takes no tap.
+TEST(ItemBoard, EachTapLoadsItsItemOverAnyOtherShotButItself) {
+    TestGame game;
+    for (const Goods item : {Goods::BAIDA, Goods::ZHADAN})
+        playerData().setItemUnlockByIndex(GoodsType[item].Index, true);
+    for (const Goods item : PLAY_ITEMS) playerData().addGoods(item, 2 - playerData().getAmount(item));
+    auto& scene = game.show(std::make_unique<PlayLevelScene>(makeLevel(PLANKS, 30), BoosterTable{}));
+    ASSERT_TRUE(game.runUntil([&] { return scene.controlItem->canShoot() && !scene.isTouchBlocked(); }));
+    game.tap(scene.controlItem->getItemButton());
+    game.runFor(1);
+    const std::vector<ButtonPlayItem*> buttons = findAll<ButtonPlayItem>(scene);
+    std::vector<Vec2> places;
+    for (const ButtonPlayItem* button : buttons) places.push_back(button->getWorldPosition());
+    EXPECT_THAT(places, testing::ElementsAre(Vec2{52, 113}, Vec2{129, 113}, Vec2{206, 113}, Vec2{283, 113},
+                                             Vec2{360, 113}));
+    const BubbleShooter& launcher = scene.controlItem->getBubbleShooter();
+    const struct {
+        std::size_t button;
+        ItemType loaded;
+        std::vector<int> stocks;  ///< Joker, bomb and torpedo.
+    } taps[] = {
+        {0, ItemType::BAIDA, {1, 2, 2}},
+        {0, ItemType::BAIDA, {1, 2, 2}},
+        {1, ItemType::ZHADAN, {1, 1, 2}},
+        {2, ItemType::ZHADAN, {1, 1, 2}},
+    };
+    for (const auto& [button, loaded, stocks] : taps) {
+        game.tap(*buttons.at(button));
+        game.runFor(1);
+        EXPECT_EQ(launcher.getShootBubble()->getItemType(), loaded) << button;
+        EXPECT_THAT(std::vector({playerData().getAmount(Goods::BAIDA), playerData().getAmount(Goods::ZHADAN),
+                                 playerData().getAmount(Goods::YULEI)}),
+                    testing::ElementsAreArray(stocks))
+            << button;
+        EXPECT_EQ(scene.getTopPopUp(), nullptr) << button;
+    }
+    EXPECT_EQ(launcher.getShootBubble(1)->getItemType(), ItemType::BAIDA);
+}
+
 TEST(Launcher, PoisonInTheMiddleOfAShiftEndsInAResult) {
     LevelGame game(makeLevel(PLANKS, 3), {Goods::SANQIU});
     game.tap(UP);
@@ -416,8 +607,10 @@ TEST(Fever, ComesWithTenBurstsInARowFromLevelThirteenOn) {
     }
 }
 
+// The count turns red for the fever shots, and white again for the budget.
 TEST(Fever, TenBurstsInARowGiveFiveFreeItemsAndThenTheOldShotsBack) {
     LevelGame game(makeLevel(PLANKS + ";RRRRRRRRRR;" + PLANKS + ";RRRRRRRRRR;" + PLANKS, 9));
+    const CustomLabel& count = *findAll<CustomLabel>(game.launcher()).at(0);
     const int budget = game.scene.score->getBubbleAmount();
     const Handle<const Piece> waiting = game.launcher().getShootBubble();
     for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) game.scene.score->updateComboCount(true);
@@ -425,12 +618,29 @@ TEST(Fever, TenBurstsInARowGiveFiveFreeItemsAndThenTheOldShotsBack) {
         ASSERT_TRUE(game.runUntil([&] { return game.launcher().isReady(); }));
         EXPECT_TRUE(game.scene.isHeroMode());
         EXPECT_TRUE(game.launcher().getShootBubble()->isItem());
+        EXPECT_EQ(count.getColor(), (Color{255, 0, 0}));
+        EXPECT_EQ(count.getText(), std::to_string(HERO_MODE_BUBBLE_AMOUNT - shot));
         game.shootAt({100 + 70 * shot, 500});
     }
     game.runFor(1);
     EXPECT_FALSE(game.scene.isHeroMode());
     EXPECT_EQ(game.launcher().getShootBubble(), waiting.get());
     EXPECT_EQ(game.scene.score->getBubbleAmount(), budget);
+    EXPECT_EQ(count.getColor(), WHITE);
+}
+
+// Each fever time draws its kind afresh, so that over a few of them both kinds come.
+TEST(Fever, BringsJokersOrBombs) {
+    LevelGame game(makeLevel(PLANKS, 99));
+    std::set<ItemType> kinds;
+    for (int fever = 0; fever < 12 && kinds.size() < 2; ++fever) {
+        for (int burst = 0; burst < HERO_MODE_TRIGGER; ++burst) game.scene.score->updateComboCount(true);
+        ASSERT_TRUE(game.runUntil([&] { return game.scene.isHeroMode() && game.launcher().isReady(); }));
+        kinds.insert(*game.launcher().getShootBubble()->getItemType());
+        game.scene.endHeroMode();
+        ASSERT_TRUE(game.runUntil([&] { return !game.find<HeroMode>(); }));
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(ItemType::BAIDA, ItemType::ZHADAN));
 }
 
 }  // namespace

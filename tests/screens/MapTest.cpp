@@ -30,6 +30,17 @@ std::vector<std::string> readTopBar(RoadGame& game) {
     return texts;
 }
 
+/// How many of the pictures under `root` that show `frame` can be seen.
+long countShown(const Node& root, std::string_view frame) {
+    return std::ranges::count_if(findAll<Sprite>(root), [&](const Sprite* sprite) {
+        return sprite->isVisible() && sprite->shows(frame);
+    });
+}
+
+bool showsOnTopBar(RoadGame& game, std::string_view frame) {
+    return countShown(*game.find<LevelTopBar>(), frame) > 0;
+}
+
 TEST(Map, OpensOnTheLevelThatMatters) {
     struct Case {
         int current;
@@ -57,18 +68,55 @@ TEST(Map, OpensOnTheLevelThatMatters) {
     }
 }
 
+// Green is the level to play next, yellow one played before, grey one still locked. The levels of the
+// harbour are: 4 and 5 a ship's wheel, 6 and 7 the top row to clear, 8 and 9 animals to rescue.
+TEST(Map, EachLevelShowsItsGoalItsLockAndItsStars) {
+    struct Case {
+        int level;
+        std::string_view frame;
+        long stars;
+        bool starPlate;
+    };
+    RoadGame game;
+    for (const auto& [level, stars] : {std::pair{4, 3}, {5, 1}, {7, 2}})
+        playerData().setLevelData({.level = level, .star = stars});
+    game.visitMap(8);
+    for (const Case& c :
+         {Case{4, "yellow_3", 3, true}, Case{5, "yellow_3", 1, true}, Case{6, "yellow_1", 0, true},
+          Case{7, "yellow_1", 2, true}, Case{8, "green_2", 0, false}, Case{9, "gray", 0, false}}) {
+        SCOPED_TRACE(c.level);
+        const LevelButton& button = game.getLevelButton(c.level);
+        EXPECT_EQ(countShown(button, "#level_button_" + std::string(c.frame) + ".png"), 1);
+        EXPECT_EQ(countShown(button, "#level_button_star.png"), c.stars);
+        EXPECT_EQ(countShown(button, "#level_button_star_bg.png"), c.starPlate ? 1 : 0);
+    }
+}
+
 TEST(Map, GlidesOnAndStopsHardAtItsEnds) {
     RoadGame game;
     game.visitMap(2);
     game.drag({5, 600}, {5, 550}, 1);
     game.runFor(1);
     EXPECT_NEAR(getOffset(game), 50 + 400, 1e-6);
+    game.drag({5, 600}, {5, 550}, 1);
+    game.step(3);
+    game.tap({5, 300});
+    const double stopped = getOffset(game);
+    game.runFor(1);
+    EXPECT_EQ(getOffset(game), stopped);
 
     for (const auto& [from, to, end] : {std::tuple{700, 300, 2717}, {300, 700, 0}}) {
         for (int fling = 0; fling < 8; ++fling) game.drag({5, from}, {5, to}, 2);
         game.runFor(1);
         EXPECT_EQ(getOffset(game), end);
     }
+
+    // Held there, the second chapter's top shows the whole of its clouds.
+    game.visitMap(101);
+    for (int fling = 0; fling < 3; ++fling) game.drag({5, 790}, {5, 10}, 1);
+    game.press({5, 790});
+    game.moveFinger({5, 10});
+    EXPECT_EQ(getOffset(game), 2635 - 800);
 }
 
 TEST(Map, AWheelNotchMovesItAsASlowDragOfItsLength) {
@@ -142,6 +190,8 @@ TEST(Map, TheTopBarFollowsTheSavedGameAndLeadsToTheShops) {
     game.visitMap(3);
     const auto plusButtons = findAll<ButtonAdd>(game.getScene());
     EXPECT_THAT(readTopBar(game), ElementsAre("1000", "0", "5"));
+    EXPECT_TRUE(showsOnTopBar(game, "#bar_icon_full.png"));
+    EXPECT_TRUE(showsOnTopBar(game, "#button_add_2.png"));
     game.click(*plusButtons.front());
     EXPECT_FALSE(game.scene().getTopPopUp());
 
@@ -150,12 +200,17 @@ TEST(Map, TheTopBarFollowsTheSavedGameAndLeadsToTheShops) {
     playerData().addDiamond(7);
     game.step();
     EXPECT_THAT(readTopBar(game), ElementsAre("01:05", "1000", "7", "4"));
+    EXPECT_FALSE(showsOnTopBar(game, "#bar_icon_full.png"));
+    EXPECT_FALSE(showsOnTopBar(game, "#button_add_2.png"));
     game.click(*plusButtons.front());
     EXPECT_TRUE(game.find<FillHeartPopUp>());
-    game.backKey();
-    game.runFor(1);
-    game.click(*plusButtons.back());
-    EXPECT_TRUE(game.find<PurchasePopUp>());
+    for (const auto& [plus, tab] :
+         {std::pair{plusButtons.back(), Goods::DIAMOND}, {plusButtons.at(1), Goods::COIN}}) {
+        game.backKey();
+        game.runFor(1);
+        game.click(*plus);
+        EXPECT_EQ(game.find<PurchasePopUp>()->getItemType(), tab);
+    }
 }
 
 TEST(Map, ARetryReopensTheCardUnlessAStuckPlayerIsOfferedHelp) {
@@ -171,21 +226,35 @@ TEST(Map, ARetryReopensTheCardUnlessAStuckPlayerIsOfferedHelp) {
         }
         return offers;
     };
-    EXPECT_THAT(countOffers(8, 2), testing::AllOf(testing::Gt(0), testing::Lt(14)));
+    EXPECT_THAT(countOffers(8, 2), testing::AllOf(testing::Gt(0), testing::Lt(12)));
     EXPECT_EQ(countOffers(8, 1), 0);
     EXPECT_EQ(countOffers(7, 2), 0);
+
+    RoadGame game;
+    game.visitMap(8, {.preLevel = 7, .isLose = true});
+    game.runFor(1);
+    EXPECT_FALSE(game.scene().getTopPopUp());
 }
 
+// Two returns in ten, from level ten on.
 TEST(Map, FullScreenAdsComeOnlyAfterPlayOnAndroidFromLevelTen) {
-    const auto showsAds = [](Platform platform, int level, bool needAd) {
+    const auto countAds = [](Platform platform, int level, bool needAd) {
         RoadGame game({.platform = platform});
         for (int visit = 0; visit < 30; ++visit) game.visitMap(level, {.needAd = needAd});
-        return std::ranges::count(game.getHostCalls(), "showFullScreenAd") > 0;
+        return std::ranges::count(game.getHostCalls(), "showFullScreenAd");
     };
-    EXPECT_TRUE(showsAds(Platform::Android, 10, true));
-    EXPECT_FALSE(showsAds(Platform::Android, 9, true));
-    EXPECT_FALSE(showsAds(Platform::Android, 10, false));
-    EXPECT_FALSE(showsAds(Platform::WP8, 10, true));
+    EXPECT_THAT(countAds(Platform::Android, 10, true), testing::AllOf(testing::Gt(2), testing::Lt(10)));
+    EXPECT_EQ(countAds(Platform::Android, 9, true), 0);
+    EXPECT_EQ(countAds(Platform::Android, 10, false), 0);
+    EXPECT_EQ(countAds(Platform::WP8, 10, true), 0);
+
+    MemoryStorage paidForNoAds;
+    GameData record(Platform::Android);
+    record.NoAds = true;
+    ASSERT_TRUE(SaveFile(paidForNoAds).save(record));
+    RoadGame game({.platform = Platform::Android, .storage = paidForNoAds});
+    for (int visit = 0; visit < 30; ++visit) game.visitMap(10, {.needAd = true});
+    EXPECT_THAT(game.getHostCalls(), testing::Each(testing::Not(testing::HasSubstr("show"))));
 }
 
 // A story, a booster's card with its tutorial, and a plain level, each met by a player who hammers the

@@ -48,8 +48,9 @@ TEST(Bumpers, TheComboCountPicksTheKindOfEachNewOne) {
         putBumpers(game, "");
         game.scene.score->updateComboCount(true);
         EXPECT_EQ(showBumpers(game), std::string(1, kinds[combo - 1]) + ".....") << "combo " << combo;
-        // One combo pop-up for each from the third on, as none has had time to go.
+        // One combo pop-up and its sound for each from the third on, as none has had time to go.
         EXPECT_EQ(findAll<ComboDisplay>(game.scene).size(), combo < 3 ? 0 : combo - 2) << "combo " << combo;
+        EXPECT_EQ(game.countPlayed(AudioSoundName::combo), combo < 3 ? 0 : combo - 2) << "combo " << combo;
     }
 }
 
@@ -112,6 +113,27 @@ TEST(Bumpers, AMissLosesTheUnshieldedOnesInTheHighestSlots) {
             game.shootAt({60 + 180 * static_cast<double>(miss), 600});
             EXPECT_EQ(showBumpers(game), afterEachMiss[miss]) << "miss " << miss + 1;
         }
+    }
+}
+
+// One picture for each of the five goals; the moving boards and the turning wheel share theirs.
+TEST(TopScoreBar, ShowsThePictureOfTheLevelsGoal) {
+    const std::pair<LevelType, int> goals[] = {
+        {LevelType::CleanTop, 1},         {LevelType::SaveAnimal, 2},   {LevelType::Rotating, 3},
+        {LevelType::DefeatBoss, 4},       {LevelType::CleanTopMove, 1}, {LevelType::SaveAnimalMove, 2},
+        {LevelType::RotatingConstant, 3}, {LevelType::BigBoss, 5},
+    };
+    CardGame game;
+    for (const auto& [type, picture] : goals) {
+        LevelDataTable record = makeLevel(PLANKS, 30);
+        record.levelType = type;
+        auto& bar = game.scene.add<TopScoreBar>(
+            {}, [] {}, record);
+        const std::string wanted = "target_normal_" + std::to_string(picture) + ".png";
+        EXPECT_TRUE(std::ranges::any_of(findAll<Sprite>(bar), [&](const Sprite* shown) {
+            return shown->shows(wanted);
+        })) << static_cast<int>(type);
+        bar.remove();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/views/popUp/LosePopUp.h"
 #include "app/views/popUp/NotEnoughPopUp.h"
 #include "app/views/popUp/SaveMePopUp.h"
+#include "app/views/purchasePopUp/PaymentLane.h"
 #include "app/views/purchasePopUp/PaymentTypeTable.h"
 #include "app/views/purchasePopUp/PurchasePopUp.h"
 
@@ -50,6 +51,7 @@ TEST(ItemShop, AnExactBalanceBuysAndOneCoinLessLeadsToTheCoinTab) {
     EXPECT_EQ(game.getStorage().getWriteCount(), writes + 1);
 }
 
+// Each card also says in a line what its goods do.
 TEST(ItemShop, EachBundleBringsOneThreeOrFiveForExactlyItsPrice) {
     using enum Goods;
     const std::map<Goods, std::array<int, 3>> prices{
@@ -59,11 +61,26 @@ TEST(ItemShop, EachBundleBringsOneThreeOrFiveForExactlyItsPrice) {
         {DUNZHANGYU, {250, 700, 10}},  {XINGYUNZHANGYU, {250, 700, 10}},
         {MIAOZHUNXIAN, {180, 500, 6}}, {SANQIU, {220, 600, 8}},
         {JIAWU, {5, 14, 20}}};
+    const std::map<Goods, std::string> lines{
+        {BAIDA, "Pop up any color of bubble."},
+        {ZHADAN, "Destroy around bubbles."},
+        {YULEI, "Destroy bubbles in a straight line."},
+        {TONGSE, "Destroy all bubbles which have same color with the bubble it hit."},
+        {DIANCI, "Destroy bubbles in a horizontal line."},
+        {MIAOZHUNXIAN, "Shoot with an accurate aiming line."},
+        {SANQIU, "Have an extra bubble to switch."},
+        {JIAWU, "Have 5 extra bubbles to shoot."},
+        {JINZHANGYU, "Start with two golden squids."},
+        {DUNZHANGYU, "Prevent your two initial squids from disappearing."},
+        {XINGYUNZHANGYU, "Miss hit will only lose you one squid."}};
     CardGame game;
     for (const auto& [item, price] : prices) {
         game.scene.buyItemPopUpStart(item);
         game.settle();
         const auto& card = *game.scene.find<BuyItemPopUp>();
+        std::vector<std::string> shown;
+        for (const CustomLabel* label : findAll<CustomLabel>(card)) shown.push_back(label->getText());
+        EXPECT_THAT(shown, Contains(lines.at(item)));
         for (std::size_t row = 0; row < price.size(); ++row) {
             const Goods currency = row == 2 || item == JIAWU ? DIAMOND : COIN;
             playerData().addGoods(currency, price[row] - playerData().getAmount(currency));
@@ -96,6 +113,25 @@ TEST(Shop, ACoinPackWithTooFewGemsTurnsTheSameCardToItsGemTab) {
     EXPECT_EQ(playerData().getCoin(), 4000);
 }
 
+TEST(Shop, EachCoinPackBringsItsCoinsForExactlyItsGems) {
+    const std::array<std::pair<int, int>, 5> coinsAndGems{
+        {{1000, 10}, {3000, 28}, {10000, 95}, {30000, 279}, {50000, 449}}};
+    CardGame game;
+    game.scene.purchaseCoinPopUpStart();
+    game.settle();
+    const auto& shop = *game.scene.find<PurchasePopUp>();
+    for (std::size_t row = 0; row < coinsAndGems.size(); ++row) {
+        const auto [coins, gems] = coinsAndGems[row];
+        EXPECT_EQ(findAll<CustomLabel>(*findAll<BuyItem>(shop).at(row)).front()->getText(),
+                  "+" + std::to_string(coins));
+        playerData().addDiamond(gems - playerData().getDiamond());
+        const int before = playerData().getCoin();
+        game.click(getBuyButton(shop, row));
+        EXPECT_EQ(game.readSavedGame()->Coin - before, coins) << row;
+        EXPECT_EQ(game.readSavedGame()->Diamond, 0) << row;
+    }
+}
+
 TEST(Shop, AGemPackArrivesOnEachPhoneAndNowhereElse) {
     for (const Platform platform : {Platform::Android, Platform::WP8, Platform::Generic}) {
         CardGame game({.run = true, .platform = platform});
@@ -118,6 +154,7 @@ TEST(Shop, APhoneBuysInAStoreItKnowsWhateverTheSaveNames) {
         {Platform::Android, "payment_x", AndroidPaymentType::AndroidPay},
         {Platform::WP8, "payment_x", WP8PaymentType::Microsoft},  // As a later version might have saved.
         {Platform::WP8, WP8PaymentType::Paypal, WP8PaymentType::Paypal},
+        {Platform::WP8, WP8PaymentType::Paymentwall, WP8PaymentType::Paymentwall},
     };
     for (const auto& [platform, saved, loaded] : cases) {
         SCOPED_TRACE(saved);
@@ -150,6 +187,33 @@ TEST(Shop, TheChooserSavesTheMethodAndBuysInItsStore) {
     game.click(getBuyButton(*game.scene.find<PurchasePopUp>(), 0));
     EXPECT_THAT(game.getHostCalls(), Contains(HasSubstr("1 payment_paypal")));
     EXPECT_EQ(playerData().getDiamond(), 10);
+}
+
+TEST(Shop, OnlyTheGemTabOfAWindowsPhoneHasAChooser) {
+    CardGame game({.platform = Platform::WP8});
+    game.scene.purchaseCoinPopUpStart();
+    game.settle();
+    EXPECT_TRUE(findAll<PaymentTypeTable>(game.scene).empty());
+    game.scene.purchaseDiamondPopUpStart();
+    EXPECT_EQ(findAll<PaymentTypeTable>(game.scene).size(), 1u);
+}
+
+TEST(Shop, TheChooserNamesEachWayToPayInTheDevicesLanguage) {
+    for (const char* language : {"en", "cn"}) {
+        CardGame game({.platform = Platform::WP8, .language = language});
+        game.scene.purchaseDiamondPopUpStart();
+        game.settle();
+        const auto names = [&] {
+            std::vector<std::string> shown;
+            for (const PaymentLane* lane : findAll<PaymentLane>(game.scene))
+                shown.push_back(findAll<CustomLabel>(*lane).front()->getText());
+            return shown;
+        };
+        EXPECT_THAT(names(), ElementsAre(_i18n("Microsoft")));
+        game.click(getActionButton(*findAll<PaymentTypeTable>(game.scene).at(0)));
+        EXPECT_THAT(names(),
+                    ElementsAre(_i18n("Microsoft"), _i18n(language[0] == 'c' ? "ZhiFuBao" : "PayPal")));
+    }
 }
 
 TEST(Shop, AGapInTheStoresListShowsTheFixedPack) {
@@ -203,6 +267,7 @@ TEST(StuckPlayerOffer, EachOfItsSixPacksBringsItsCountForItsPrice) {
 TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
     CardGame game;
     playerData().addDiamond(100);
+    std::vector<std::string_view> badges;
     const auto refill = [&](int heartsLost) {
         const int gems = playerData().getDiamond();
         playerData().addHeart(-heartsLost);
@@ -211,6 +276,11 @@ TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
         std::vector<std::string> lines;
         for (const CustomLabel* label : findAll<CustomLabel>(*game.scene.find<FillHeartPopUp>()))
             lines.push_back(label->getText());
+        badges.emplace_back();
+        for (const Sprite* sprite : findAll<Sprite>(*game.scene.find<FillHeartPopUp>())) {
+            for (const std::string_view badge : {"#icon_66.png", "#icon_33.png"})
+                if (sprite->shows(badge)) badges.back() = badge;
+        }
         EXPECT_THAT(lines, Contains(heartsLost == HEART_MAX ? "Oops! Your heart is empty."
                                                             : "Your Heart is not full."));
         game.click(getActionButton(*game.scene.find<FillHeartPopUp>()));
@@ -219,6 +289,7 @@ TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
     };
     EXPECT_THAT((std::array{refill(3), refill(HEART_MAX), refill(HEART_MAX - 1), refill(3)}),
                 ElementsAre(2, 4, 6, 6));
+    EXPECT_THAT(badges, ElementsAre("#icon_66.png", "#icon_33.png", "", ""));
     game.getClock().advance(-DAY);
     EXPECT_EQ(refill(3), 6);
     game.getClock().advance(2 * DAY);

@@ -33,8 +33,27 @@ TEST(Title, LeadsToTheRushesAndBackAndThenSavesAndQuits) {
     EXPECT_EQ(game.readSavedGame().value().Coin, 1005);
 }
 
-TEST(Title, AsksForARatingFromLevelSixUntilItIsClosedOnce) {
+TEST(Title, HidesTheBannerThatTheMenusShow) {
     RoadGame game;
+    const auto lastAd = [&game] {
+        const auto& calls = game.getHostCalls();
+        const auto ad = std::ranges::find_if(
+            calls.rbegin(), calls.rend(), [](const std::string& call) { return call.ends_with("Banner"); });
+        return ad == calls.rend() ? std::string() : *ad;
+    };
+    game.visitMap(1);
+    EXPECT_EQ(lastAd(), "showAdBanner");
+    returnToTitle(game);
+    EXPECT_EQ(lastAd(), "hideAdBanner");
+    game.getApp().enterEndlessScene({});
+    game.runFor(1);
+    EXPECT_EQ(lastAd(), "showAdBanner");
+    returnToTitle(game);
+    EXPECT_EQ(lastAd(), "hideAdBanner");
+}
+
+TEST(Title, AsksForARatingFromLevelSixUntilItIsClosedOnce) {
+    RoadGame game({.platform = Platform::Android});
     playerData().setCurrentLevel(5);
     returnToTitle(game);
     EXPECT_FALSE(game.find<RateMePopUp>());
@@ -47,18 +66,32 @@ TEST(Title, AsksForARatingFromLevelSixUntilItIsClosedOnce) {
     EXPECT_FALSE(engine().isExiting());
     returnToTitle(game);
     EXPECT_FALSE(game.find<RateMePopUp>());
+
+    // The fan still offers the card, and its reward, until the player has rated.
+    const auto& fan = *game.find<ButtonBoard>();
+    game.click(fan);
+    game.click(*findAll<ButtonBaseGuoDong>(fan).back());
+    game.click(getActionButton(game.waitFor<RateMePopUp>()));
+    game.leaveFor(10);
+    game.click(*findAll<ButtonBaseGuoDong>(fan).back());
+    EXPECT_FALSE(game.find<RateMePopUp>());
+    EXPECT_EQ(std::ranges::count(game.getHostCalls(), "rateUs"), 2);
 }
 
+// A save that holds the first row as paid is owed only the second.
 TEST(Title, PaysBackOneLossOfGemsAVisit) {
-    RoadGame game({.deviceId = std::string(LostDiamondData::getData().front().DeviceId)});
-    for (const int gems : {10, 25, 25}) {
-        returnToTitle(game);
-        EXPECT_EQ(playerData().getDiamond(), gems);
+    for (const bool firstPaid : {false, true}) {
+        RoadGame game({.deviceId = std::string(LostDiamondData::getData().front().DeviceId)});
+        if (firstPaid) playerData().setMessage(1);
+        for (const int gems : firstPaid ? std::vector{15, 15} : std::vector{10, 25, 25}) {
+            returnToTitle(game);
+            EXPECT_EQ(playerData().getDiamond(), gems) << firstPaid;
+        }
     }
 }
 
 TEST(SettingsFan, EndsOpenOrFoldedHoweverFastItIsPressed) {
-    for (const int presses : {1, 2, 3, 4}) {
+    for (const int presses : {0, 1, 2, 3, 4}) {
         RoadGame game;
         returnToTitle(game);
         const auto& fan = *game.find<ButtonBoard>();
@@ -75,7 +108,7 @@ TEST(SettingsFan, EndsOpenOrFoldedHoweverFastItIsPressed) {
     }
 }
 
-TEST(SettingsFan, SwitchesTheMusicAndLeadsFromTheMapToTheTitle) {
+TEST(SettingsFan, SwitchesTheMusicAndTheSoundAndLeadsFromTheMapToTheTitle) {
     RoadGame game;
     game.visitMap(3);
     const auto& fan = *game.find<ButtonBoard>();
@@ -86,8 +119,18 @@ TEST(SettingsFan, SwitchesTheMusicAndLeadsFromTheMapToTheTitle) {
         EXPECT_EQ(isMusicPlaying(), isOn);
         EXPECT_EQ(game.readSavedGame().value().Music, isOn);
     }
+    game.click(*leaves.at(1));
+    EXPECT_TRUE(isMusicPlaying());
+    const GameData saved = game.readSavedGame().value();
+    EXPECT_FALSE(saved.Sound);
+    EXPECT_TRUE(saved.Music);
+    // The menu music goes on into the title, and starts again from its top on the map.
+    const int starts = game.getAudio().getMusicStarts();
     game.click(*leaves.back());
     EXPECT_TRUE(game.isIn<MainScene>());
+    EXPECT_EQ(game.getAudio().getMusicStarts(), starts);
+    game.visitMap(3);
+    EXPECT_EQ(game.getAudio().getMusicStarts(), starts + 1);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include "BuildSettings.h"
 #include "RoadFixture.h"
+#include "app/data/GameDataJson.h"
+#include "app/data/SaveFile.h"
 #include "app/scenes/PlayLevelScene.h"
 #include "app/string/CustomLabel.h"
 #include "app/views/popUp/ChooseLevelPopUp.h"
 #include "app/views/popUp/InstructionPopUp.h"
 #include "app/views/popUp/WinPopUp.h"
+#include "engine/storage/PersistentStore.h"
+#include "engine/storage/Xxtea.h"
 #include "sim/players/PlayThrough.h"
 
 namespace hexwick {
@@ -78,10 +83,87 @@ TEST(Tutorial, AClearStageTakesATouchAnywhere) {
     RoadGame game;
     auto& scene = game.show(std::make_unique<CardScene>());
     scene.teachNodeStart("FANTAN");
+    // Ready once the dark has receded, which takes a second.
+    game.runFor(1.1 + STEP_TIME);
+    ASSERT_TRUE(game.find<BaseTeachNode>()->getTarget());
     const Vec2 pointed = game.waitForFinger();
     game.tap(pointed - Vec2{300, 200});
     game.runFor(1);
     EXPECT_FALSE(game.find<BaseTeachNode>());
+}
+
+// At the start of its level: the goal's card first, else a new item's, else a new bubble's.
+TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
+    const std::pair<int, std::string> cards[] = {
+        {4, "RUDDER ROTATE"},
+        {5, ""},
+        {6, "COLLECT JIGSAW"},
+        {8, "SAVE OCEAN FRIENDS"},
+        {9, "Joker Bubble"},
+        {13, "Bomb"},
+        {18, "SEA MONSTER"},
+        {19, "Torpedo"},
+        {21, "Magic Bubble"},
+        {27, "Blitz Bubble"},
+        {29, "SKARROW BOSS"},
+        {33, "Cloud"},
+        {46, "Shell  Bubble"},
+        {57, "Twirl Bubble"},
+        {62, "Color fish"},
+        {68, "Oil Bubble"},
+        {81, "Naughty Starfish"},
+        {90, "Angry Puffer"},
+        {101, "Rainbow Squid"},
+        {105, "Ice Bubble"},
+        {130, ""},
+        {131, "Shiny Scallop"},
+    };
+    for (const auto& [level, title] : cards) {
+        RoadGame game;
+        game.getApp().enterPlayLevelScene(level);
+        game.runFor(6);
+        std::vector<std::string> texts;
+        if (const InstructionPopUp* card = game.find<InstructionPopUp>()) {
+            for (const CustomLabel* label : findAll<CustomLabel>(*card)) texts.push_back(label->getText());
+        }
+        if (title.empty()) {
+            EXPECT_THAT(texts, testing::IsEmpty()) << level;
+        } else {
+            EXPECT_THAT(texts, testing::Contains(title)) << level;
+        }
+    }
+}
+
+/// What a player who has paid to be rid of the ads has saved.
+MemoryStorage savedWithoutAds() {
+    GameData record(Platform::Generic);
+    record.NoAds = true;
+    MemoryStorage storage;
+    EXPECT_TRUE(PersistentStore(storage, SaveFile::NAME, BuildSettings::STORE_KEY)
+                    .save(xxteaEncrypt(toJson(record), BuildSettings::SAVE_KEY)));
+    return storage;
+}
+
+// With no banner the item board stands lower, and so do the two stages of an item's lesson that point at
+// it; the shot's stage and the lessons on the start card stay where they are.
+TEST(Tutorial, WithoutAdsTheItemLessonsPointLower) {
+    const std::pair<std::string_view, std::vector<Vec2>> lessons[] = {
+        {"BAIDA", {{445, 38}, {52, 35}, {240, 360}}},
+        {"JIAWU", {{350, 285}, {240, 170}}},
+    };
+    for (const auto& [key, points] : lessons) {
+        RoadGame game({.storage = savedWithoutAds()});
+        ASSERT_TRUE(playerData().getNoAds());
+        auto& scene = game.show(std::make_unique<CardScene>());
+        scene.teachNodeStart(key);
+        std::vector<Vec2> pointed;
+        while (game.find<BaseTeachNode>()) {
+            pointed.push_back(game.waitForFinger());
+            game.tap(pointed.back());
+            game.runFor(0.25);
+        }
+        EXPECT_THAT(pointed, testing::ElementsAreArray(points)) << key;
+    }
 }
 
 class TutorialOnScreen : public testing::TestWithParam<int> {
