@@ -34,7 +34,7 @@ TEST(Story, EveryStageTakesItsTimeWhateverIsPressed) {
     }
 }
 
-TEST(Story, IsToldOnceBeforeItsLevelWithCaptionsThatFitInBothLanguages) {
+TEST(Story, IsToldOnceBeforeItsLevelWithOneCaptionAtATimeThatFitsInBothLanguages) {
     for (const std::string language : {"en", "cn"}) {
         RoadGame game({.language = language});
         std::set<std::string> captions;
@@ -43,7 +43,9 @@ TEST(Story, IsToldOnceBeforeItsLevelWithCaptionsThatFitInBothLanguages) {
             game.tap(game.getLevelButton(level));
             game.readStory([&] {
                 game.backKey();
-                for (const CustomLabel* label : findAll<CustomLabel>(*game.find<BaseStoryNode>())) {
+                const std::vector<CustomLabel*> labels = findAll<CustomLabel>(*game.find<BaseStoryNode>());
+                EXPECT_LE(labels.size(), 1u) << "a caption stays behind the next";
+                for (const CustomLabel* label : labels) {
                     EXPECT_LE(label->getTextSize().height, 80) << label->getText();
                     EXPECT_EQ(label->getText().find('e') == std::string::npos, language == "cn")
                         << label->getText();
