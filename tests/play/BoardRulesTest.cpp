@@ -97,6 +97,15 @@ TEST(Sliding, SparesElectricBubblesButTrimsTheLastCellOfAnEvenRow) {
     }
 }
 
+// Two margin columns: a bubble built into the right one beside an electric bubble goes with its lane,
+// long before the slide brings it to the wall.
+TEST(Sliding, AnElectricLaneReachesIntoTheMargin) {
+    Play play{"hijhijhiQ", LevelType::CleanTopMove};
+    play.put('k', {1, 12});
+    play.runFor(0.6);
+    EXPECT_EQ(play.rows(), "");
+}
+
 // A scroll that a turn asks for while an animal flies to the goal waits until it has arrived, 2.02 s after
 // its rescue.
 TEST(Rescue, HoldsTheScrollForTheTwoSecondsOfItsAnimation) {

@@ -211,6 +211,18 @@ TEST(SeaMonster, ChangesColourOnceAtAWrongShotAndDiesOfTheRightOne) {
     EXPECT_NEAR(play.scene.dropDirections[0].value().y, -2 * ONE_ROW_HEIGHT, 0.01);
 }
 
+// Whatever the monster's colour: the Joker by its landing beside it, the Bomb by its blast as well.
+TEST(SeaMonster, AJokerOrABombBesideItKillsIt) {
+    for (const ItemType item : {ItemType::BAIDA, ItemType::ZHADAN}) {
+        Play play{"hi......hi;;...vv;..vvv;...vv;.....", LevelType::DefeatBoss};
+        play.put(Item::make(item), {6, 4});
+        play.settle();
+        EXPECT_EQ(play.target(), 1) << static_cast<int>(item);
+        EXPECT_EQ(play.countPlayed(AudioSoundName::bossIncorrect), 0) << static_cast<int>(item);
+        EXPECT_EQ(play.rows(), "hi......hi") << static_cast<int>(item);
+    }
+}
+
 TEST(SeaMonster, EveryWrongShotChangesItsColourAndTheLauncherKeepsDealingIt) {
     Play play{"hi......hi;;...vv;..vvv;...vv;.....", LevelType::DefeatBoss};
     const BossBubble& monster = *findAll<BossBubble>(play.scene).at(0);

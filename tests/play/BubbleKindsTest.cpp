@@ -78,10 +78,15 @@ TEST(Ice, ThawsForThreeTurnsAndTakesTwoBlasts) {
     }
     EXPECT_EQ(valueAt(play, {1, 1}), 'H');
 
+    // Not beside it, but its neighbour pops after the turn: it too freezes again three turns on.
     Play popped{"Hhh"};
-    popped.land('h', {1, 4});  // Not beside it, but its neighbour pops.
+    popped.land('h', {1, 4});
     EXPECT_EQ(popped.rows(), "H");
-    EXPECT_EQ(valueAt(popped, {1, 1}), 'h');
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(valueAt(popped, {1, 1}), 'h') << turn;
+        passTurn(popped);
+    }
+    EXPECT_EQ(valueAt(popped, {1, 1}), 'H');
 
     Play blasted{"H"};
     bomb(blasted, {1, 2});
