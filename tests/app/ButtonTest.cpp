@@ -147,6 +147,14 @@ TEST_F(Buttons, WobbleWhileIdleButNotUnderAFingerNorWhenSmall) {
     game.release(INSIDE);
     EXPECT_FALSE(game.runUntil(isSquashed, 2.9));
     EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
+
+    // A finger that slides off sets it waiting again, as a click does.
+    game.press(INSIDE);
+    game.runFor(0.5);
+    game.moveFinger(OUTSIDE);
+    EXPECT_FALSE(game.runUntil(isSquashed, 2.9));
+    EXPECT_TRUE(game.runUntil(isSquashed, 0.2));
+    game.release(OUTSIDE);
 }
 
 TEST_F(Buttons, PicturesStandAtTheirOffsetsAndIconsTakeTheirScale) {
