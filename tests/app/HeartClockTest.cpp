@@ -33,6 +33,27 @@ TEST(HeartClock, AHeartSpentWhileItRunsLeavesItsCountAlone) {
     EXPECT_EQ(playerData().getHeartCountTime(), 0);
 }
 
+// Once every heart is back, the next heart spent waits a whole period, however the last one came back.
+TEST(HeartClock, FillingTheHeartsStartsTheNextPeriodAfresh) {
+    const struct {
+        const char* route;
+        void (*fill)(TestGame& game);
+    } cases[] = {
+        {"a win gives the heart back", [](TestGame&) { playerData().addHeart(1); }},
+        {"the clock brings it back while away", [](TestGame& game) { game.leaveFor(800); }},
+    };
+    for (const auto& [route, fill] : cases) {
+        TestGame game;
+        spendHearts(game, 1);
+        game.leaveFor(1000);
+        fill(game);
+        EXPECT_EQ(playerData().getHeart(), HEART_MAX) << route;
+        spendHearts(game, 1);
+        game.runFor(1);
+        EXPECT_NEAR(playerData().getHeartCountTime(), 1, 0.5) << route;
+    }
+}
+
 TEST(HeartClock, CreditsNoStretchTwice) {
     TestGame game;
     spendHearts(game, 3);
