@@ -63,6 +63,16 @@ TEST(HeartClock, CreditsNoStretchTwice) {
     EXPECT_EQ(playerData().getHeartCountTime(), 110);
 }
 
+// Playing on towards a heart and then leaving: the time played still counts when the game comes back.
+TEST(HeartClock, TimeCountedWhileRunningStillCountsAfterABreak) {
+    TestGame game;
+    spendHearts(game, 2);
+    game.runFor(1000);
+    game.leaveFor(1000);
+    EXPECT_EQ(playerData().getHeart(), 4);
+    EXPECT_EQ(playerData().getHeartCountTime(), 200);
+}
+
 TEST(HeartClock, RunsOnWhileTheGameIsClosed) {
     sim::GameOptions later;
     {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/model/AnimationFrame.h"
 #include "app/model/BubbleTypeTable.h"
 #include "app/model/Math.h"
@@ -56,19 +58,24 @@ TEST(AnimationFrame, ASinglePlayWaitsShowsItsFramesAndGoes) {
     EXPECT_TRUE(isComplete && !sprite);
 }
 
-TEST(AnimationFrame, ALoopNeverEndsAndKeepsItsScale) {
+// An effect played over a board stays in front of what is added to the board after it.
+TEST(AnimationFrame, ALoopNeverEndsAndKeepsItsScaleAndItsPlaceInFront) {
     TestGame game;
     const Handle<Sprite> sprite =
         AnimationFrame::createSingleAnimation(game.getScene(), {.frameName = "button_add",
                                                                 .frameTable = AnimationFrame::upTo(2),
                                                                 .duration = 0.2,
+                                                                .zorder = 2,
                                                                 .scale = 0.5,
                                                                 .isRepeat = true});
+    const Node& laterPiece = game.getScene().add({.z = 1});
     game.runFor(4.3);
     EXPECT_TRUE(sprite->shows("button_add_2.png"));
     game.runFor(0.2);
     EXPECT_TRUE(sprite->shows("button_add_1.png"));
     EXPECT_EQ(sprite->getScale().x, 0.5);
+    const std::vector<Node*> drawn = findAll<Node>(game.getScene());
+    EXPECT_LT(std::ranges::find(drawn, &laterPiece), std::ranges::find(drawn, sprite.get()));
 }
 
 TEST(Motions, AShakeEndsWhereItBegan) {
