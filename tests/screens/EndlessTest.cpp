@@ -439,5 +439,19 @@ TEST(RewardBoard, FourRewardsStandInOneRowAndFiveInTwoFilledFromTheLeft) {
     }
 }
 
+TEST(RewardBoard, AnEmptyListTellsHowItsOwnRushWinsOne) {
+    const std::pair<EndlessMode, std::string> texts[] = {
+        {EndlessMode::BOSSRUSH,
+         "What a pity! You have not won any reward.Defeat bosses to win regards. Also, you may win Gems!"},
+        {EndlessMode::TIMERUSH,
+         "What a pity! You have not won any reward.Get Higher to win regards. Also, you may win Gems!"}};
+    for (const auto& [mode, text] : texts) {
+        TestGame game;
+        const auto& board = game.getScene().add<RewardBoard>({}, mode, RewardList{});
+        EXPECT_TRUE(findAll<RewardItem>(board).empty());
+        EXPECT_EQ(findAll<CustomLabel>(board).at(0)->getText(), text);
+    }
+}
+
 }  // namespace
 }  // namespace hexwick

@@ -134,6 +134,17 @@ TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
     }
 }
 
+// Played in order, each level that brings a play item opens it, though the items before are already open.
+TEST(InstructionCard, EachPlayItemOpensAtItsOwnLevelAfterThoseBefore) {
+    RoadGame game;
+    for (const Goods item : PLAY_ITEMS) {
+        const GoodsRow& row = GoodsType[item];
+        game.getApp().enterPlayLevelScene(row.UnlockLevel);
+        game.runFor(1);
+        EXPECT_TRUE(game.readSavedGame().value().ItemData.at(row.Index - 1).unlock) << row.Name;
+    }
+}
+
 /// What a player who has paid to be rid of the ads has saved.
 MemoryStorage savedWithoutAds() {
     GameData record(Platform::Generic);
