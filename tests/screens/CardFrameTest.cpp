@@ -67,17 +67,23 @@ TEST(CardFrame, TheBackKeyDuringAnEntryNeverLeavesTheScreenBlocked) {
     }
 }
 
+// The offer of more bubbles rests lower than the other cards, and takes the whole screen all the same.
 TEST(CardFrame, ARestingCardTakesTheCornersOfEveryScreen) {
+    const std::function<void(CardScene&)> openers[] = {
+        [](CardScene& scene) { scene.rateMePopUpStart(); },
+        [](CardScene& scene) { scene.open<SaveMePopUp>(scene, levelData().getLevelTable(14), 0, [] {}); }};
     for (const double height : {800, 1067, 1152}) {
-        CardGame game({.screenHeight = height});
-        game.scene.rateMePopUpStart();
-        game.settle();
-        game.tap({1, 1});
-        game.tap({479, height - 1});
-        EXPECT_EQ(game.scene.touches, 0) << height;
-        game.click(getCloseButton(*game.scene.getTopPopUp()));
-        game.tap({1, 1});
-        EXPECT_EQ(game.scene.touches, 1) << height;
+        for (const auto& openCard : openers) {
+            CardGame game({.screenHeight = height});
+            openCard(game.scene);
+            game.settle();
+            game.tap({1, 1});
+            game.tap({479, height - 1});
+            EXPECT_EQ(game.scene.touches, 0) << height;
+            game.click(getCloseButton(*game.scene.getTopPopUp()));
+            game.tap({1, 1});
+            EXPECT_EQ(game.scene.touches, 1) << height;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 #include "app/string/CustomLabel.h"
 #include "app/views/button/ButtonAdd.h"
+#include "app/views/button/ButtonBoard.h"
 #include "app/views/levelScene/LevelTopBar.h"
 #include "app/views/popUp/ChooseLevelPopUp.h"
 #include "app/views/popUp/FillHeartPopUp.h"
@@ -52,7 +53,7 @@ TEST(Map, OpensOnTheLevelThatMatters) {
     for (const Case& c :
          {Case{2, {}, 1, 0, 2}, Case{100, {}, 1, 2717, 100}, Case{120, {.preLevel = 50}, 1, 1476, {}},
           Case{5, {.mapIndex = 2}, 101, 0, {}}, Case{101, {.moveFlag = true, .preLevel = 100}, 101, 0, 101},
-          Case{161, {.moveFlag = true, .preLevel = 160}, 101, 1650, 160}}) {
+          Case{161, {.moveFlag = true, .preLevel = 160}, 101, 1650, 160}, Case{161, {}, 101, 1650, 160}}) {
         SCOPED_TRACE(c.current);
         RoadGame game;
         playerData().setCurrentLevel(c.current);
@@ -160,6 +161,27 @@ TEST(Map, TheChapterButtonTurnsToTheOtherMap) {
         game.tap(CHAPTER_BUTTON);
         game.runFor(1.5);
         EXPECT_EQ(game.find<LevelButton>()->getLevel(), firstLevel);
+    }
+}
+
+// The banner takes the bottom edge, so with ads on the settings fan and the chapter button stand higher.
+TEST(Map, ItsButtonsStandClearOfTheBanner) {
+    for (const auto& [noAds, fan, chapter] :
+         {std::tuple{false, Vec2{40, 120}, CHAPTER_BUTTON}, {true, Vec2{40, 40}, Vec2{430, 50}}}) {
+        SCOPED_TRACE(noAds);
+        MemoryStorage storage;
+        GameData record(Platform::Generic);
+        record.NoAds = noAds;
+        ASSERT_TRUE(SaveFile(storage).save(record));
+        RoadGame game({.storage = storage});
+        game.visitMap(5);
+        game.tap(fan);
+        game.runFor(1.5);
+        for (const Node* leaf : findAll<ButtonBaseGuoDong>(*game.find<ButtonBoard>()))
+            EXPECT_TRUE(leaf->isVisible());
+        game.tap(chapter);
+        game.runFor(1.5);
+        EXPECT_EQ(game.find<LevelButton>()->getLevel(), 101);
     }
 }
 

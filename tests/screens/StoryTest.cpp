@@ -105,13 +105,19 @@ TEST(Story, ItsPicturesComeAndGoWithTheirPages) {
     EXPECT_THAT(wood, testing::ElementsAre(1, 0, 0));
 }
 
-// While it drops in, the map still shows through, but nothing on it can be touched.
+// In the moment before it begins, and while it drops in, the map still shows through, but nothing on it
+// can be touched.
 TEST(Story, LetsNoTouchThroughToTheMapBehindIt) {
     RoadGame game;
     game.visitMap(13);
+    const auto tapTheMap = [&game] {
+        for (const ButtonAdd* plus : findAll<ButtonAdd>(game.getScene())) game.tap(*plus);
+        game.tap(game.getLevelButton(12));
+    };
     game.tap(game.getLevelButton(13));
+    tapTheMap();
     const Handle<BaseStoryNode> story = game.waitFor<BaseStoryNode>();
-    for (const ButtonAdd* plus : findAll<ButtonAdd>(game.getScene())) game.tap(*plus);
+    tapTheMap();
     game.tap({430, 125});
     game.runFor(1.5);
     EXPECT_TRUE(story);
