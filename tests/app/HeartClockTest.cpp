@@ -54,23 +54,31 @@ TEST(HeartClock, FillingTheHeartsStartsTheNextPeriodAfresh) {
     }
 }
 
-TEST(HeartClock, CreditsNoStretchTwice) {
-    TestGame game;
-    spendHearts(game, 3);
-    game.leaveFor(3700);
-    game.leaveFor(10);
-    EXPECT_EQ(playerData().getHeart(), 4);
-    EXPECT_EQ(playerData().getHeartCountTime(), 110);
-}
-
-// Playing on towards a heart and then leaving: the time played still counts when the game comes back.
-TEST(HeartClock, TimeCountedWhileRunningStillCountsAfterABreak) {
-    TestGame game;
-    spendHearts(game, 2);
-    game.runFor(1000);
-    game.leaveFor(1000);
-    EXPECT_EQ(playerData().getHeart(), 4);
-    EXPECT_EQ(playerData().getHeartCountTime(), 200);
+// Every stretch counts once, whether the game was away for it or running: the time played on towards a heart
+// still counts after a break.
+TEST(HeartClock, CountsEveryStretchOnce) {
+    const struct {
+        const char* stretches;
+        int spent;
+        bool firstRunning;
+        double first, second;
+        int hearts;
+        double counted;
+    } cases[] = {
+        {"away, then away again", 3, false, 3700, 10, 4, 110},
+        {"running, then away", 2, true, 1000, 1000, 4, 200},
+    };
+    for (const auto& c : cases) {
+        TestGame game;
+        spendHearts(game, c.spent);
+        if (c.firstRunning)
+            game.runFor(c.first);
+        else
+            game.leaveFor(c.first);
+        game.leaveFor(c.second);
+        EXPECT_EQ(playerData().getHeart(), c.hearts) << c.stretches;
+        EXPECT_EQ(playerData().getHeartCountTime(), c.counted) << c.stretches;
+    }
 }
 
 TEST(HeartClock, RunsOnWhileTheGameIsClosed) {
