@@ -6,6 +6,8 @@
 #include "app/string/CustomLabel.h"
 #include "app/views/popUp/ChooseLevelPopUp.h"
 #include "app/views/popUp/InstructionPopUp.h"
+#include "app/views/popUp/LoseHeartPopUp.h"
+#include "app/views/popUp/PausePopUp.h"
 #include "app/views/popUp/WinPopUp.h"
 #include "engine/storage/PersistentStore.h"
 #include "engine/storage/Xxtea.h"
@@ -142,6 +144,78 @@ TEST(InstructionCard, EachPlayItemOpensAtItsOwnLevelAfterThoseBefore) {
         game.getApp().enterPlayLevelScene(row.UnlockLevel);
         game.runFor(1);
         EXPECT_TRUE(game.readSavedGame().value().ItemData.at(row.Index - 1).unlock) << row.Name;
+    }
+}
+
+/// The back key, pressed until it opens the pause menu: that is when the launcher begins its intro.
+PausePopUp& pauseAsTheLauncherStarts(RoadGame& game) {
+    game.require([&] {
+        game.backKey();
+        return game.find<PausePopUp>() != nullptr;
+    });
+    return *game.find<PausePopUp>();
+}
+
+std::vector<std::string> getTexts(const Node& card) {
+    std::vector<std::string> texts;
+    for (const CustomLabel* label : findAll<CustomLabel>(card)) texts.push_back(label->getText());
+    return texts;
+}
+
+long countDims(const Node& scene) {
+    return std::ranges::count_if(findAll<Sprite>(scene), [](const Sprite* sprite) {
+        return sprite->isVisible() && sprite->shows("#bg_black.png");
+    });
+}
+
+// Paused while the launcher loads, the level keeps its lesson until the menu has gone, and then gives it
+// in full: the basic lesson, a goal's card, an item's card and the shot with the item that follows it.
+TEST(Tutorial, ALessonWaitsForThePauseMenuToClose) {
+    const std::tuple<int, std::string, std::string_view> lessons[] = {
+        {1, "", "JIBEN"},
+        {4, "RUDDER ROTATE", ""},
+        {19, "Torpedo", "YULEI"},
+    };
+    for (const auto& [level, title, tutorial] : lessons) {
+        SCOPED_TRACE(level);
+        RoadGame game;
+        game.getApp().enterPlayLevelScene(level);
+        const Vec2 resume = pauseAsTheLauncherStarts(game).getWorldPosition();
+        game.runFor(5);
+        EXPECT_FALSE(game.find<InstructionPopUp>());
+        EXPECT_FALSE(game.find<BaseTeachNode>());
+        EXPECT_EQ(countDims(game.getScene()), 1);
+
+        game.tap(resume);
+        game.runFor(1);
+        ASSERT_FALSE(game.find<PausePopUp>());
+        if (!title.empty()) {
+            const InstructionPopUp& card = game.waitFor<InstructionPopUp>();
+            EXPECT_THAT(getTexts(card), testing::Contains(title));
+            EXPECT_LE(countDims(game.getScene()), 2);
+            game.click(getActionButton(card));
+        }
+        if (tutorial.empty()) continue;
+        followFinger(game);
+        EXPECT_EQ(game.countPlayed(AudioSoundName::bubbleShoot), 1);
+        EXPECT_TRUE(isTaught(game, tutorial));
+    }
+}
+
+// A lesson that never showed is given at the level's next start.
+TEST(Tutorial, QuittingFromThePauseMenuBeforeTheLessonKeepsItForNextTime) {
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button ? "retry" : "quit");
+        RoadGame game;
+        game.getApp().enterPlayLevelScene(9);
+        const PausePopUp& menu = pauseAsTheLauncherStarts(game);
+        game.runFor(5);
+        game.click(*findAll<ButtonNormalSmall>(menu).at(button));
+        game.click(getActionButton(game.waitFor<LoseHeartPopUp>()));
+        ASSERT_TRUE(game.isIn<LevelScene>());
+
+        game.getApp().enterPlayLevelScene(9);
+        EXPECT_THAT(getTexts(game.waitFor<InstructionPopUp>()), testing::Contains("Joker Bubble"));
     }
 }
 

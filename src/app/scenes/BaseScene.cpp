@@ -6,6 +6,29 @@
 #include "engine/Engine.h"
 
 namespace hexwick {
+namespace {
+
+/// Waits, frame by frame, for the scene's cards to go. Frame callbacks run after the clicks and delayed
+/// calls of the same frame, so nothing else happens between the last card's going and the action.
+class PopUpWait final : public Node {
+public:
+    PopUpWait(const BaseScene& scene, Callback action) : scene(scene), action(std::move(action)) {
+        scheduleUpdate();
+    }
+
+    void onFrameUpdate(double /*dt*/) override {
+        if (scene.getTopPopUp()) return;
+        const Callback then = std::move(action);
+        remove();
+        then();
+    }
+
+private:
+    const BaseScene& scene;
+    Callback action;
+};
+
+}  // namespace
 
 BaseScene::BaseScene() {
     engine().random().seed(engine().clock().now());
@@ -34,6 +57,11 @@ PopUp* BaseScene::getTopPopUp() const {
         if (*entry) return *entry;
     }
     return nullptr;
+}
+
+void BaseScene::whenNoPopUp(Callback action) {
+    if (!getTopPopUp()) return action();
+    add<PopUpWait>({}, *this, std::move(action));
 }
 
 void BaseScene::onBackKey() {

@@ -38,6 +38,8 @@ public:
 
     /// The card that the back key would close, if any.
     PopUp* getTopPopUp() const;
+    /// Calls `action` at once when no card is open, else on the first frame on which the last has gone.
+    void whenNoPopUp(Callback action);
     bool isTouchBlocked() const { return noTouchCount > 0; }
 
     /// The open card of this kind, if there is one.

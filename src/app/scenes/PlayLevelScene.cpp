@@ -87,9 +87,15 @@ void PlayLevelScene::onEnterTransitionFinish() {
                  wait(LAUNCHER_ANIMATION_TIME), call([this] { noTouchLayerClose(); })));
 }
 
+// A lesson is about the play, so it waits for the play to be in front of the player: the pause menu can
+// open during the launcher's intro. It is marked as seen only when it has been gone through, so a player
+// who leaves from the menu meets it at the level's next start.
 bool PlayLevelScene::checkLessons() {
-    checkTeach();
-    return checkInstruction();
+    whenNoPopUp([this] {
+        checkTeach();
+        checkInstruction();
+    });
+    return findInstruction().has_value();
 }
 
 void PlayLevelScene::checkTeach() {
@@ -98,15 +104,19 @@ void PlayLevelScene::checkTeach() {
     }
 }
 
-bool PlayLevelScene::checkInstruction() {
+void PlayLevelScene::checkInstruction() {
+    const std::optional<InstructionCard> card = findInstruction();
+    if (!card) return;
+    instructionPopUpStart(*card, [this, card = *card] {
+        if (card.isOfGoods()) teachNodeStart(card.key);
+    });
+}
+
+std::optional<InstructionCard> PlayLevelScene::findInstruction() const {
     for (const InstructionCard& card : listInstructions(levelDataTable.levelType)) {
-        if (card.UnlockLevel != levelDataTable.level) continue;
-        instructionPopUpStart(card, [this, card] {
-            if (card.isOfGoods()) teachNodeStart(card.key);
-        });
-        return true;
+        if (card.UnlockLevel == levelDataTable.level) return card;
     }
-    return false;
+    return std::nullopt;
 }
 
 void PlayLevelScene::startHeroMode() {

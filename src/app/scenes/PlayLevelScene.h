@@ -1,6 +1,9 @@
 // The scene in which a level is played: its opening, its lessons, and how it ends.
 #pragma once
 
+#include <optional>
+
+#include "app/data/InstructionData.h"
 #include "app/data/LevelDataTable.h"
 #include "app/scenes/BasePlayScene.h"
 
@@ -24,7 +27,9 @@ private:
     void loadAllPlist();
     void checkUnlockPlayItem() const;
     void checkTeach();
-    bool checkInstruction();
+    void checkInstruction();
+    /// The card of this level's first start, seen before or not.
+    std::optional<InstructionCard> findInstruction() const;
 
     void gameWin();
     void saveMe();

@@ -36,8 +36,8 @@ public:
     virtual void heroModeAnimation() = 0;
     virtual void endHeroMode() = 0;
 
-    /// The launcher has loaded for the first time: opens the tutorial or card that is due. True if the
-    /// level has a card.
+    /// The launcher has loaded for the first time: opens the tutorial or card that is due, once no card
+    /// covers the play. True if the level has a card.
     virtual bool checkLessons() { return false; }
 
     const GameConfig gameConfig;
