@@ -219,6 +219,27 @@ TEST(Tutorial, QuittingFromThePauseMenuBeforeTheLessonKeepsItForNextTime) {
     }
 }
 
+// The back key on an item's card takes the card as read and leads into the item's tutorial. That holds the
+// pause button back as it does the back key: under it, the menu would take the taps that it asks for.
+TEST(Tutorial, NothingPausesAnItemLesson) {
+    RoadGame game;
+    game.getApp().enterPlayLevelScene(19);
+    game.waitFor<InstructionPopUp>();
+    game.backKey();
+    game.waitForFinger();
+    const Vec2 pause{445, screenSize().height - 30};
+    game.tap(pause);
+    game.backKey();
+    game.runFor(1);
+    EXPECT_FALSE(game.find<PausePopUp>());
+
+    followFinger(game);
+    EXPECT_EQ(playerData().getAmount(Goods::YULEI), 1);
+    game.tap(pause);
+    game.runFor(1);
+    EXPECT_TRUE(game.find<PausePopUp>());
+}
+
 /// What a player who has paid to be rid of the ads has saved.
 MemoryStorage savedWithoutAds() {
     GameData record(Platform::Generic);

@@ -8,6 +8,7 @@
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "app/views/playLevelScene/ScoreBase.h"
 #include "app/views/popUp/PausePopUp.h"
+#include "app/views/teachNode/BaseTeachNode.h"
 
 namespace hexwick {
 namespace {
@@ -56,8 +57,10 @@ void BasePlayScene::startLauncher() {
     controlItem->getBubbleShooter().initial(gameConfig.shootBubbleNumber, true);
 }
 
+// A tutorial holds the pause button back as it holds the back key: it points through to the play, and under
+// it the menu would take the taps that it asks for.
 void BasePlayScene::pausePopUpStart() {
-    if (getTopPopUp()) return;
+    if (getTopPopUp() || find<BaseTeachNode>()) return;
     open<PausePopUp>([this](bool isRetry) { quitPopUpStart(isRetry); })->setCloseFunc([this] {
         onPauseClosed();
     });
