@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/EngineFixture.h"
 #include "engine/widgets/PagedStrip.h"
 
@@ -14,6 +16,27 @@ protected:
                 return true;
             });
         }
+    }
+
+    /// A strip of three cells a page at the lower left corner, 300 points wide, and its first cell.
+    struct Strip {
+        PagedStrip& view;
+        const Node& firstCell;
+
+        /// How far its cells have gone by.
+        double getOffset() const { return -firstCell.getTouchRect().x; }
+    };
+
+    Strip addStrip(int pages) {
+        auto& view = scene().add<PagedStrip>({}, Size{300, 100}, 3);
+        const Node& firstCell = view.addCell();
+        fill(view, pages * 3 - 1);
+        return {view, firstCell};
+    }
+
+    /// Turns the wheel by each of `turns` notches over the strip, a frame apart.
+    void turnOverStrip(const std::vector<double>& turns) {
+        for (const double turn : turns) driver.turnWheel({150, 50}, {0, turn});
     }
 };
 
@@ -98,6 +121,60 @@ TEST_F(Widgets, AWheelThatRestsEndsItsDragAndTheNextTurnBeginsAnother) {
     driver.turnWheel({150, 50}, {0, -1});
     driver.runFor(1);
     EXPECT_EQ(strip.getPage(), 4);
+}
+
+TEST_F(Widgets, AWheelCountsOnlyTheTravelThatItsCellsMake) {
+    // Turns back past the first page or the list's top, or on past the last page, move nothing and are lost.
+    struct Case {
+        int startPage;  ///< Of the strip, which has two; the list starts at its top.
+        double turn;    ///< Of the wheel, in notches: so many times, then so many times the other way.
+        int times;
+        int timesBack;
+        int page;
+        double rise;  ///< Of the list's first row.
+    };
+    for (const Case& c :
+         {Case{1, 1, 1, 1, 2, 60}, Case{1, 0.5, 2, 2, 2, 60}, Case{2, -1, 3, 2, 1, 30},
+          Case{2, -0.5, 6, 4, 1, 30}, Case{1, 1, 5, 2, 2, 120}, Case{1, 0.5, 10, 4, 2, 120}}) {
+        SCOPED_TRACE(testing::Message() << c.times << " and " << c.timesBack << " x " << c.turn);
+        auto& list = scene().add<ScrollList>({.at = {0, 300}}, Size{200, 250}, 100);
+        const Node& firstRow = list.addCell();
+        fill(list, 3);
+        const Strip strip = addStrip(2);
+        strip.view.slideToPage(c.startPage);
+        driver.runFor(1);
+        for (int time = 0; time < c.times + c.timesBack; ++time) {
+            const double turn = time < c.times ? c.turn : -c.turn;
+            driver.turnWheel({100, 425}, {0, turn});
+            turnOverStrip({turn});
+        }
+        driver.runFor(1);
+        EXPECT_EQ(strip.view.getPage(), c.page);
+        EXPECT_EQ(strip.getOffset(), (c.page - 1) * 300);
+        EXPECT_EQ(firstRow.getTouchRect().top() - 550, c.rise);
+        list.remove();
+        strip.view.remove();
+    }
+}
+
+TEST_F(Widgets, AWheelTakesTheCellsFromASlideAndGivesThemUpToAnArrow) {
+    const Strip strip = addStrip(4);
+    driver.drag({200, 50}, {140, 50});
+    driver.step();
+    turnOverStrip({-0.5});
+    const double held = strip.getOffset();
+    driver.runFor(0.1);
+    EXPECT_EQ(strip.getOffset(), held);
+    driver.runFor(1);
+    EXPECT_EQ(strip.getOffset(), 300);
+
+    // An arrow turns the page on from page 2, and the half notch that the wheel began with counts for
+    // nothing.
+    turnOverStrip({-0.5});
+    strip.view.slideToPage(strip.view.getPage() + 1);
+    driver.runFor(1);
+    EXPECT_EQ(strip.view.getPage(), 3);
+    EXPECT_EQ(strip.getOffset(), 600);
 }
 
 TEST_F(Widgets, AWheelScrollsNothingBehindWhatAPressWouldNotReach) {

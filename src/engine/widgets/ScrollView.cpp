@@ -56,6 +56,7 @@ void ScrollView::setOffset(double value) {
 }
 
 void ScrollView::slideTo(double target) {
+    dropWheelDrag();
     content.stopAllActions();
     content.run(sineOut(tween(SLIDE_TIME, [this, start = offset, target](Node&, double progress) {
         setOffset(std::lerp(start, target, progress));
@@ -77,27 +78,33 @@ bool ScrollView::onFingerEvent(const Touch& touch) {
     return true;
 }
 
-// Turns that come close together are one drag of their summed length, which ends when the wheel rests: a
-// trackpad's many small turns carry a strip as far as a finger would. While the finger drags, the wheel
-// waits.
+// Turns that come close together are one drag, which ends when the wheel rests: a trackpad's many small turns
+// carry a strip as far as a finger would. Only the travel that the cells make counts: turns past an end are
+// lost. While the finger drags, the wheel waits.
 bool ScrollView::onWheelTurn(const Wheel& wheel) {
     if (getMaxOffset() <= 0) return false;
     if (isDragging) return true;
-    if (!wheelTravel) {
-        wheelTravel = 0;
+    if (!std::exchange(isWheeling, true)) {
         offsetAtDrag = offset;
         content.stopAllActions();
     }
-    *wheelTravel += alongWheel(wheel.drag());
-    setOffset(offsetAtDrag + *wheelTravel);
+    const double travel = alongWheel(wheel.drag());
+    setOffset(offset + travel);
     wheelRest.stop();
     wheelRest = finger.after(WHEEL_REST, [this] { endWheelDrag(); });
     return true;
 }
 
 void ScrollView::endWheelDrag() {
+    if (!isWheeling) return;
+    dropWheelDrag();
+    onDragEnded(offset - offsetAtDrag);
+}
+
+/// Whatever takes the cells from the wheel decides where they rest: the wheel's drag then counts for nothing.
+void ScrollView::dropWheelDrag() {
     wheelRest.stop();
-    if (const std::optional<double> travel = std::exchange(wheelTravel, std::nullopt)) onDragEnded(*travel);
+    isWheeling = false;
 }
 
 void ScrollView::followFinger(double travel) {

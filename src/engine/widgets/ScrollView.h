@@ -1,9 +1,7 @@
 // A window on a row or a column of equal cells, which a finger drags. The cells get each touch too, until
-// it has moved far enough to be a drag. The mouse wheel drags too, as far as its turns add up to until it
-// rests. Placed by its lower left corner.
+// it has moved far enough to be a drag. The mouse wheel drags too, as far as its turns carry the cells until
+// it rests. Placed by its lower left corner.
 #pragma once
-
-#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -22,7 +20,7 @@ protected:
     /// The finger has left after dragging the cells on by `travel` points (back, when negative).
     virtual void onDragEnded(double /*travel*/) {}
 
-    /// Moves the cells until `target` points of them have gone by.
+    /// Moves the cells until `target` points of them have gone by. The wheel's drag gives way to it.
     void slideTo(double target);
     int countCells() const { return static_cast<int>(content.getChildren().size()); }
     virtual double getMaxOffset() const;
@@ -31,6 +29,7 @@ private:
     bool onFingerEvent(const Touch& touch);
     bool onWheelTurn(const Wheel& wheel);
     void endWheelDrag();
+    void dropWheelDrag();
     void followFinger(double travel);
     void setOffset(double value);
     double along(Vec2 vector) const;
@@ -44,8 +43,8 @@ private:
     double offsetAtDrag = 0;
     Vec2 touchStart;
     bool isDragging = false;
-    std::optional<double> wheelTravel;  ///< Of the wheel's drag, while the wheel turns.
-    ActionHandle wheelRest;             ///< Ends the wheel's drag.
+    bool isWheeling = false;  ///< The wheel's drag has not ended yet.
+    ActionHandle wheelRest;   ///< Ends the wheel's drag.
 };
 
 /// A column of rows, the first at the top, that stops hard at both ends.
