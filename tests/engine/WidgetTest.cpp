@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -110,17 +111,25 @@ TEST_F(Widgets, AWheelNotchScrollsAsADragOfItsLengthWould) {
 }
 
 TEST_F(Widgets, AWheelThatRestsEndsItsDragAndTheNextTurnBeginsAnother) {
-    auto& strip = scene().add<PagedStrip>({}, Size{300, 100}, 3);
-    fill(strip, 12);
-    for (int turn = 0; turn < 2; ++turn) driver.turnWheel({150, 50}, {0, -1});
-    driver.runFor(1);
-    EXPECT_EQ(strip.getPage(), 2);
-
-    driver.turnWheel({150, 50}, {0, -1});
-    driver.runFor(0.5);
-    driver.turnWheel({150, 50}, {0, -1});
-    driver.runFor(1);
-    EXPECT_EQ(strip.getPage(), 4);
+    // Half notches on, as a trackpad turns: only two in one drag turn a page.
+    struct Case {
+        std::vector<double> gaps;  ///< Seconds from each half notch to the next.
+        int page;
+    };
+    for (const Case& c : {Case{{STEP_TIME, STEP_TIME, STEP_TIME}, 2}, Case{{0.1}, 2}, Case{{0.3}, 1},
+                          Case{{STEP_TIME, 0.5, STEP_TIME}, 3}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.gaps.size() + 1 << " half notches, the first two " << c.gaps.front() << " s apart");
+        const Strip strip = addStrip(4);
+        turnOverStrip({-0.5});
+        for (const double gap : c.gaps) {
+            driver.runFor(gap - STEP_TIME);
+            turnOverStrip({-0.5});
+        }
+        driver.runFor(1);
+        EXPECT_EQ(strip.view.getPage(), c.page);
+        strip.view.remove();
+    }
 }
 
 TEST_F(Widgets, AWheelCountsOnlyTheTravelThatItsCellsMake) {
@@ -153,6 +162,35 @@ TEST_F(Widgets, AWheelCountsOnlyTheTravelThatItsCellsMake) {
         EXPECT_EQ(strip.getOffset(), (c.page - 1) * 300);
         EXPECT_EQ(firstRow.getTouchRect().top() - 550, c.rise);
         list.remove();
+        strip.view.remove();
+    }
+}
+
+TEST_F(Widgets, AWheelNotchSlidesOnAsSoonAsAFingerDragOfItsLengthWould) {
+    // Finer turns wait for the wheel to rest, 0.15 s, unless a finger presses.
+    constexpr int REST = 9;  ///< In steps.
+    struct Case {
+        const char* gesture;
+        std::vector<double> turns;  ///< Of the wheel, a frame apart; none for the finger's drag of 60 points.
+        bool isPressing;
+        int lag;  ///< Steps after the finger's drag that the page is reached in.
+    };
+    std::optional<int> fingerSteps;
+    for (const Case& c : {Case{"a finger drag", {}, false, 0}, Case{"a notch", {-1}, false, 0},
+                          Case{"half notches", {-0.5, -0.5}, false, REST},
+                          Case{"half notches and a press", {-0.5, -0.5}, true, 0}}) {
+        SCOPED_TRACE(c.gesture);
+        const Strip strip = addStrip(3);
+        if (c.turns.empty()) driver.drag({200, 50}, {140, 50});
+        turnOverStrip(c.turns);
+        if (c.isPressing) driver.press({150, 50});
+        int steps = 1;  // The last event's.
+        for (; strip.getOffset() < 300 && steps < 120; ++steps) driver.step();
+        if (!fingerSteps) fingerSteps = steps;
+        EXPECT_EQ(steps, *fingerSteps + c.lag);
+        if (c.isPressing) driver.release({150, 50});
+        driver.runFor(1);
+        EXPECT_EQ(strip.view.getPage(), 2);
         strip.view.remove();
     }
 }

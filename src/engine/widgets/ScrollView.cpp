@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/input/TouchRouter.h"
@@ -79,8 +80,9 @@ bool ScrollView::onFingerEvent(const Touch& touch) {
 }
 
 // Turns that come close together are one drag, which ends when the wheel rests: a trackpad's many small turns
-// carry a strip as far as a finger would. Only the travel that the cells make counts: turns past an end are
-// lost. While the finger drags, the wheel waits.
+// carry a strip as far as a finger would. A turn of whole notches, as a mouse turns, ends its drag at once,
+// so that a notch slides a strip on as soon as a finger's drag of its length would. Only the travel that the
+// cells make counts: turns past an end are lost. While the finger drags, the wheel waits.
 bool ScrollView::onWheelTurn(const Wheel& wheel) {
     if (getMaxOffset() <= 0) return false;
     if (isDragging) return true;
@@ -90,8 +92,13 @@ bool ScrollView::onWheelTurn(const Wheel& wheel) {
     }
     const double travel = alongWheel(wheel.drag());
     setOffset(offset + travel);
-    wheelRest.stop();
-    wheelRest = finger.after(WHEEL_REST, [this] { endWheelDrag(); });
+    const double notches = travel / Wheel::NOTCH_TRAVEL;
+    if (notches != 0 && notches == std::round(notches)) {
+        endWheelDrag();
+    } else {
+        wheelRest.stop();
+        wheelRest = finger.after(WHEEL_REST, [this] { endWheelDrag(); });
+    }
     return true;
 }
 

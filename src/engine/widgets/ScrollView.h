@@ -1,6 +1,6 @@
 // A window on a row or a column of equal cells, which a finger drags. The cells get each touch too, until
-// it has moved far enough to be a drag. The mouse wheel drags too, as far as its turns carry the cells until
-// it rests. Placed by its lower left corner.
+// it has moved far enough to be a drag. The mouse wheel drags too: a notch at once, finer turns as far as
+// they carry the cells until the wheel rests. Placed by its lower left corner.
 #pragma once
 
 #include "engine/scene/Node.h"
