@@ -215,6 +215,32 @@ TEST_F(Widgets, AWheelTakesTheCellsFromASlideAndGivesThemUpToAnArrow) {
     EXPECT_EQ(strip.getOffset(), 600);
 }
 
+TEST_F(Widgets, AFingerDragTakesTheCellsFromTheWheel) {
+    // A press, the wheel, then a drag of 90 points on: once the finger drags, the cells follow it alone, and
+    // its release turns one page.
+    struct Case {
+        std::vector<double> turns;  ///< Half notches leave the wheel's drag waiting; a notch slides at once.
+        int pages;
+    };
+    for (const Case& c : {Case{{-0.5, -0.5}, 3}, Case{{-1}, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.turns.size() << " turns");
+        const Strip strip = addStrip(c.pages);
+        driver.press({200, 50});
+        turnOverStrip(c.turns);
+        std::vector<double> ahead;  ///< Of the cells' offset over the finger's travel, once it drags.
+        for (double travel = 9; travel <= 90; travel += 9) {
+            driver.moveFinger({200 - travel, 50});
+            if (travel >= 12) ahead.push_back(strip.getOffset() - travel);
+        }
+        EXPECT_THAT(ahead, testing::Each(ahead.front()));
+        driver.release({110, 50});
+        driver.runFor(1);
+        EXPECT_EQ(strip.view.getPage(), 2);
+        EXPECT_EQ(strip.getOffset(), 300);
+        strip.view.remove();
+    }
+}
+
 TEST_F(Widgets, AWheelScrollsNothingBehindWhatAPressWouldNotReach) {
     auto& strip = scene().add<PagedStrip>({}, Size{300, 100}, 3);
     fill(strip, 5);

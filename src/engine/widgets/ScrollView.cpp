@@ -117,6 +117,7 @@ void ScrollView::dropWheelDrag() {
 void ScrollView::followFinger(double travel) {
     if (!isDragging) {
         if (std::abs(travel) < DRAG_THRESHOLD) return;
+        dropWheelDrag();  // The finger takes the cells from where the wheel left them.
         isDragging = true;
         offsetAtDrag = offset;
         content.stopAllActions();
