@@ -242,6 +242,18 @@ TEST(Spell, IsCastAfterItsDelayAndThenAtItsInterval) {
     EXPECT_THAT(casts, testing::ElementsAre(10, 17, 24));
 }
 
+// The boss of level 80 heals every 18 turns, by one health each time.
+TEST(Spell, ALevelsBossHealsOneHealthOnItsTurn) {
+    Fight fight(*BossData::getAllBossTable(BossData::getBossIndex(80)));
+    fight.hit();
+    fight.hit();
+    for (int turn = 3; turn <= 18; ++turn) {
+        EXPECT_EQ(fight.boss().getHeath(), 3) << turn;
+        fight.pass();
+    }
+    EXPECT_EQ(fight.boss().getHeath(), 4);
+}
+
 TEST(Spell, EachSeesWhatTheOneBeforeItLeft) {
     const SpellParams toPlanks{.targetType = {BubbleGroup::NORMAL}, .changeType = 'R'};
     Fight fight(
@@ -271,7 +283,8 @@ TEST(Spell, PutsTheKindThatItNames) {
     }
 }
 
-// The first two bosses of the boss rush: the clouds on their rings come and go on the turns of their rows.
+// The first two bosses of the boss rush: each starts with 4 health, and the clouds on their rings come and go
+// on the turns of their rows.
 TEST(Spell, TheRushsFirstBossesCloudTheirRingsOnTheirTurns) {
     const struct {
         int index;
@@ -279,6 +292,7 @@ TEST(Spell, TheRushsFirstBossesCloudTheirRingsOnTheirTurns) {
     } cases[] = {{1, {0, 0, 0, 0, 0, 0, 0, 12, 12}}, {2, {0, 0, 0, 0, 0, 11, 0, 0, 12}}};
     for (const auto& [index, clouds] : cases) {
         Fight fight(*BossData::getEndlessBossTable(index));
+        EXPECT_EQ(fight.boss().getHeath(), 4) << index;
         std::vector<int> counted;
         for (std::size_t turn = 0; turn < clouds.size(); ++turn) {
             fight.pass();
@@ -322,23 +336,31 @@ TEST(Frame, ABlastBlowsABossesCellsNowhere) {
     EXPECT_EQ(grid.list(Cells::Occupied).getLength(), 7);
 }
 
-TEST(BigBoss, ALevelsFirstSpellComesOnTheTurnOfItsFight) {
-    for (const auto& [level, firstCast] : {std::pair{29, 7}, {45, 10}}) {
+// Each spell of a level's fight has its own delay and interval: the turns of the first 24 with a cast, once
+// for each spell cast in it.
+TEST(BigBoss, ALevelsSpellsComeOnTheTurnsOfItsFight) {
+    const struct {
+        int level;
+        std::vector<int> casts;
+    } cases[] = {{29, {7, 8, 10, 14, 15, 17, 21, 22, 24}}, {45, {10, 10, 10, 12, 17, 17, 18, 19, 19, 21}}};
+    for (const auto& [level, casts] : cases) {
         SCOPED_TRACE(level);
         Play play{HEXAGON, LevelType::BigBoss, level};
-        int turn = 0;
-        while (play.countPlayed(AudioSoundName::bigBossSkill) == 0 && turn < 20) {
-            ++turn;
+        std::vector<int> counted;
+        for (int turn = 1; turn <= 24; ++turn) {
+            const int before = play.countPlayed(AudioSoundName::bigBossSkill);
             play.put('k', {11, 15});
             play.board().removeBubble({11, 15}, RemoveQueue::NoScore);
             play.settle();
+            counted.insert(counted.end(), play.countPlayed(AudioSoundName::bigBossSkill) - before, turn);
         }
-        EXPECT_EQ(turn, firstCast);
+        EXPECT_EQ(counted, casts);
     }
 }
 
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
-    for (const auto& [level, health] : {std::pair{29, 6}, {45, 5}}) {
+    for (const auto& [level, health] :
+         {std::pair{29, 6}, {45, 5}, {60, 6}, {80, 5}, {100, 4}, {130, 7}, {160, 9}}) {
         SCOPED_TRACE(level);
         Play play{".;.;.;...vvvv;....vvv;....vv;.....v;....hj", LevelType::BigBoss, level};
         const auto bosses = dynamic_cast<BubbleBoardBigBoss&>(play.board()).getBosses();
@@ -347,6 +369,11 @@ TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
         EXPECT_EQ(bosses[0]->getBossBubbleTable().getLength(), 10);
         EXPECT_EQ(play.board().getTopPosition(), std::nullopt);
     }
+    Play pair{".;.;.;.vv...vv;.vvvhjvvv;.vv...vv", LevelType::BigBoss, 100};
+    std::vector<int> healths;
+    for (const BigBossBubble* boss : dynamic_cast<BubbleBoardBigBoss&>(pair.board()).getBosses())
+        healths.push_back(boss->getHeath());
+    EXPECT_THAT(healths, testing::ElementsAre(4, 4));
 }
 
 }  // namespace
