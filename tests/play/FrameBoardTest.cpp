@@ -358,6 +358,24 @@ TEST(BigBoss, ALevelsSpellsComeOnTheTurnsOfItsFight) {
     }
 }
 
+// Level 29's board stands still. Level 45's travels at 55 points a second: 90 to the right, which takes
+// 1.64 s, then back, 20 points of the way by the end of the second second.
+TEST(BigBoss, ALevelsBoardTravelsAsItsRowSays) {
+    const struct {
+        int level;
+        double afterOne, afterTwo;
+    } cases[] = {{29, 0, 0}, {45, 55, 70.5}};
+    for (const auto& [level, afterOne, afterTwo] : cases) {
+        Play play{HEXAGON, LevelType::BigBoss, level};
+        const Vec2 start = play.board().getBatch().getPosition();
+        play.runFor(1);
+        EXPECT_NEAR(play.board().getBatch().getPosition().x - start.x, afterOne, 1) << level;
+        play.runFor(1);
+        EXPECT_NEAR(play.board().getBatch().getPosition().x - start.x, afterTwo, 1) << level;
+        EXPECT_EQ(play.board().getBatch().getPosition().y, start.y) << level;
+    }
+}
+
 TEST(BigBoss, ALevelTakesItsFightFromItsNumber) {
     for (const auto& [level, health] :
          {std::pair{29, 6}, {45, 5}, {60, 6}, {80, 5}, {100, 4}, {130, 7}, {160, 9}}) {
