@@ -62,9 +62,10 @@ public:
     }
 
 private:
-    /// The id of the game's window once it is shown, or nothing after two minutes.
-    static std::string findWindow() {
-        FILE* search = popen(("'" + std::string(windowFinderPath) + "'").c_str(), "r");
+    /// The id of the game's window once it is shown, or nothing if the game ends first or after two minutes.
+    std::string findWindow() const {
+        const std::string command = "'" + std::string(windowFinderPath) + "' " + std::to_string(process);
+        FILE* search = popen(command.c_str(), "r");
         if (!search) return {};
         std::string id;
         for (int c = std::fgetc(search); c != EOF && c != '\n'; c = std::fgetc(search))
