@@ -4,6 +4,9 @@
 // otherwise that of the launched program, or of one that failed where there are several, as a shell gives
 // it: 128 and the signal for one that was killed.
 //
+// Once the launcher has ended well, it prints the ids of the launched programs, a line each. Its standard
+// output holds nothing else: what the launcher and the programs write goes to the standard error.
+//
 // The launcher's own child forks the program and ends, and the orphan would pass to the first process, out of
 // reach. A subreaper adopts it instead. Whatever a launched program leaves behind in turn, a daemon that
 // outlives it, say, is adopted too, but not waited for.
@@ -73,13 +76,17 @@ int main(int count, char** words) {
     const pid_t launcher = fork();
     if (launcher < 0) return 127;
     if (launcher == 0) {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         execvp(words[1], words + 1);
         std::perror(words[1]);
         _exit(127);
     }
     if (const int status = waitFor(launcher); status != 0) return status;
+    const std::vector<pid_t> children = findChildren();
+    for (const pid_t launched : children) std::printf("%d\n", launched);
+    std::fflush(stdout);
     int firstFailure = 0;
-    for (const pid_t launched : findChildren()) {
+    for (const pid_t launched : children) {
         const int status = waitFor(launched);
         if (firstFailure == 0) firstFailure = status;
     }
