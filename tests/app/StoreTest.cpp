@@ -79,6 +79,7 @@ TEST(Store, APurchaseIsCreditedAndSavedWhenTheStoreAnswers) {
     } cases[] = {{Platform::WP8, WP8PaymentType::Microsoft, "bubble_570_gems", 570},
                  {Platform::WP8, WP8PaymentType::Paypal, "1207", 27},
                  {Platform::Android, AndroidPaymentType::AndroidPay, androidId(54), 54},
+                 {Platform::Android, AndroidPaymentType::AndroidPay, androidId(110), 110},
                  {Platform::Android, AndroidPaymentType::AndroidPay, "ooxx", 0},
                  {Platform::Generic, WP8PaymentType::Microsoft, "bubble_10_gems", 0}};
     for (const auto& c : cases) {
