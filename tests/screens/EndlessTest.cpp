@@ -203,6 +203,13 @@ TEST(TimeUp, OffersThirtySecondsAndThenSavesTheRecords) {
     EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEMEENDLESS).Stage, 2);
     EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEME).Stage, 1);
 
+    // The day's second costs two thirds of the full price, the whole number below.
+    playerData().addDiamond(5);
+    rush.leaveSeconds(1);
+    rush.click(getActionButton(rush.waitFor<EndlessSaveMePopUp>()));
+    EXPECT_EQ(rush.readSavedGame()->Diamond, 0);
+    EXPECT_EQ(playerData().getPurchaseDiscountTable(Offer::SAVEMEENDLESS).Stage, 3);
+
     rush.leaveSeconds(1);
     Node& card = rush.waitFor<EndlessLosePopUp>();
     EXPECT_EQ(rush.readSavedGame()->EndlessData[EndlessMode::TIMERUSH], (EndlessResult{1, 9000, 4}));
