@@ -9,6 +9,7 @@
 #include "app/views/popUp/LoseHeartPopUp.h"
 #include "app/views/popUp/PausePopUp.h"
 #include "app/views/popUp/WinPopUp.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/PersistentStore.h"
 #include "engine/storage/Xxtea.h"
 #include "sim/players/PlayThrough.h"
@@ -92,6 +93,40 @@ TEST(Tutorial, AClearStageTakesATouchAnywhere) {
     game.tap(pointed - Vec2{300, 200});
     game.runFor(1);
     EXPECT_FALSE(game.find<BaseTeachNode>());
+}
+
+// The glow around each point is as wide as the circle that the stage uncovers.
+TEST(Tutorial, EachStageGlowsAtItsPointAsWideAsItsCircle) {
+    struct Ring {
+        Vec2 point;
+        double scale;
+    };
+    const std::pair<std::string_view, std::vector<Ring>> lessons[] = {
+        {"JIBEN", {{{280, 420}, 1.5}}},
+        {"JIAOHUAN", {{{240, 200}, 3}}},
+        {"FANTAN", {{{470, 500}, 1.5}}},
+        {"ZHADAN", {{{445, 118}, 1.4}, {{129, 115}, 1.5}, {{240, 360}, 1.5}}},
+        {"DIANCI", {{{445, 118}, 1.4}, {{360, 115}, 1.5}, {{470, 380}, 1}}},
+        {"SANQIU", {{{240, 285}, 1.5}, {{240, 170}, 1}}},
+        {"XINGYUNZHANGYU", {{{418, 285}, 0.7}, {{350, 285}, 1.5}, {{240, 170}, 1}}},
+    };
+    for (const auto& [key, rings] : lessons) {
+        SCOPED_TRACE(key);
+        RoadGame game;
+        auto& scene = game.show(std::make_unique<CardScene>());
+        scene.teachNodeStart(key);
+        for (const Ring& ring : rings) {
+            EXPECT_EQ(game.waitForFinger(), ring.point);
+            const auto sprites = findAll<Sprite>(*game.find<BaseTeachNode>());
+            const auto glow = std::ranges::find_if(
+                sprites, [](const Sprite* sprite) { return sprite->shows("#teach_light.png"); });
+            ASSERT_NE(glow, sprites.end());
+            EXPECT_NEAR((*glow)->getScale().x, ring.scale, 0.02) << ring.point.x << " " << ring.point.y;
+            game.tap(ring.point);
+            game.runFor(0.25);
+        }
+        EXPECT_FALSE(game.find<BaseTeachNode>());
+    }
 }
 
 // At the start of its level: the goal's card first, else a new item's, else a new bubble's.
