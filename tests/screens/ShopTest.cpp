@@ -29,6 +29,16 @@ Node& getBuyButton(const Node& card, std::size_t row) {
     return getActionButton(*findAll<BuyItem>(card).at(row));
 }
 
+/// The badges that boast of a third or two thirds off.
+std::vector<std::string_view> getBadges(const Node& card) {
+    std::vector<std::string_view> badges;
+    for (const Sprite* sprite : findAll<Sprite>(card)) {
+        for (const std::string_view badge : {"#icon_66.png", "#icon_33.png"})
+            if (sprite->shows(badge)) badges.push_back(badge);
+    }
+    return badges;
+}
+
 TEST(ItemShop, AnExactBalanceBuysAndOneCoinLessLeadsToTheCoinTab) {
     CardGame game;
     playerData().addCoin(200);
@@ -239,29 +249,39 @@ TEST(StuckPlayerOffer, SellsItsPackOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(playerData().getAmount(pack.Item), 2 + pack.Count);
 }
 
+// Each shows its full price struck out and boasts of two thirds off.
 TEST(StuckPlayerOffer, EachOfItsSixPacksBringsItsCountForItsPrice) {
-    const std::map<Goods, std::pair<int, int>> countAndPrice{
-        {Goods::MIAOZHUNXIAN, {5, 3}}, {Goods::SANQIU, {5, 2}}, {Goods::JIAWU, {3, 4}},
-        {Goods::ZHADAN, {5, 3}},       {Goods::BAIDA, {5, 2}},  {Goods::YULEI, {3, 4}}};
+    struct Pack {
+        int count;
+        int price;
+        std::string_view button;  ///< The full price struck out, then the price.
+    };
+    const std::map<Goods, Pack> packs{
+        {Goods::MIAOZHUNXIAN, {5, 3, "X 10 3"}}, {Goods::SANQIU, {5, 2, "X 8 2"}},
+        {Goods::JIAWU, {3, 4, "X 12 4"}},        {Goods::ZHADAN, {5, 3, "X 10 3"}},
+        {Goods::BAIDA, {5, 2, "X 8 2"}},         {Goods::YULEI, {3, 4, "X 12 4"}}};
     CardGame game;
     std::set<Goods> sold;
-    for (int offer = 0; offer < 60 && sold.size() < countAndPrice.size(); ++offer) {
+    for (int offer = 0; offer < 60 && sold.size() < packs.size(); ++offer) {
         playerData().addDiamond(4);
         game.scene.helpNoobPopUpStart();
         game.settle();
         auto& card = *game.scene.find<HelpNoobPopUp>();
         const Goods item = card.getData().Item;
-        ASSERT_TRUE(countAndPrice.contains(item));
+        ASSERT_TRUE(packs.contains(item));
+        std::vector<std::string> texts;
+        for (const CustomLabel* label : findAll<CustomLabel>(card)) texts.push_back(label->getText());
+        EXPECT_THAT(texts, Contains(packs.at(item).button)) << GoodsType[item].Name;
+        EXPECT_THAT(getBadges(card), ElementsAre("#icon_66.png")) << GoodsType[item].Name;
         const int gems = playerData().getDiamond();
         const int stock = playerData().getAmount(item);
         game.click(getActionButton(card));
         game.settle();
-        EXPECT_EQ(playerData().getAmount(item) - stock, countAndPrice.at(item).first) << GoodsType[item].Name;
-        EXPECT_EQ(gems - game.readSavedGame()->Diamond, countAndPrice.at(item).second)
-            << GoodsType[item].Name;
+        EXPECT_EQ(playerData().getAmount(item) - stock, packs.at(item).count) << GoodsType[item].Name;
+        EXPECT_EQ(gems - game.readSavedGame()->Diamond, packs.at(item).price) << GoodsType[item].Name;
         sold.insert(item);
     }
-    EXPECT_EQ(sold.size(), countAndPrice.size());
+    EXPECT_EQ(sold.size(), packs.size());
 }
 
 TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
@@ -276,11 +296,8 @@ TEST(DiscountLadder, HeartsCostMoreWithEachRefillUntilALaterDay) {
         std::vector<std::string> lines;
         for (const CustomLabel* label : findAll<CustomLabel>(*game.scene.find<FillHeartPopUp>()))
             lines.push_back(label->getText());
-        badges.emplace_back();
-        for (const Sprite* sprite : findAll<Sprite>(*game.scene.find<FillHeartPopUp>())) {
-            for (const std::string_view badge : {"#icon_66.png", "#icon_33.png"})
-                if (sprite->shows(badge)) badges.back() = badge;
-        }
+        const std::vector<std::string_view> shown = getBadges(*game.scene.find<FillHeartPopUp>());
+        badges.push_back(shown.empty() ? "" : shown.back());
         EXPECT_THAT(lines, Contains(heartsLost == HEART_MAX ? "Oops! Your heart is empty."
                                                             : "Your Heart is not full."));
         game.click(getActionButton(*game.scene.find<FillHeartPopUp>()));
