@@ -129,6 +129,26 @@ TEST(Tutorial, EachStageGlowsAtItsPointAsWideAsItsCircle) {
     }
 }
 
+TEST(Tutorial, EachOfTheFirstThreeLevelsBeginsWithItsOwnLesson) {
+    const std::pair<int, std::string_view> lessons[] = {
+        {1, "Link three or more of the same color bubbles to pop them"},
+        {2, "Tap turret to switch Bubble"},
+        {3, "Use sidewall rebounce to reach higher place"},
+        {4, ""},
+    };
+    for (const auto& [level, caption] : lessons) {
+        RoadGame game;
+        game.getApp().enterPlayLevelScene(level);
+        game.runFor(6);
+        if (caption.empty()) {
+            EXPECT_FALSE(game.find<BaseTeachNode>()) << level;
+            continue;
+        }
+        game.waitForFinger();
+        EXPECT_EQ(findAll<CustomLabel>(*game.find<BaseTeachNode>()).at(0)->getText(), caption) << level;
+    }
+}
+
 // At the start of its level: the goal's card first, else a new item's, else a new bubble's.
 TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
     const std::pair<int, std::string> cards[] = {
