@@ -1,7 +1,9 @@
 // The constant tables: their look-ups, and what the boards rely on in their rows.
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "app/data/BossData.h"
 #include "app/data/EndlessData.h"
@@ -70,75 +72,133 @@ TEST(Rewards, MergeByNameInTheOrderFirstWon) {
 }
 
 TEST(EndlessData, ALevelBetweenTwoRanksEarnsTheHigher) {
-    for (const auto& [level, rank] :
-         std::map<int, int>{{0, 1}, {10, 10}, {11, 11}, {12, 11}, {13, 12}, {99, 12}}) {
-        EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::BOSSRUSH, level), rank) << level;
-    }
-    for (const auto& [level, rank] : std::map<int, int>{{6, 6}, {7, 6}, {9, 8}, {16, 12}}) {
-        EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::TIMERUSH, level), rank) << level;
+    // The rank that each level earns, from level 0 on.
+    const std::vector<int> bossRanks{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12, 12, 12};
+    for (int level = 0; level < std::ssize(bossRanks); ++level)
+        EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::BOSSRUSH, level), bossRanks[level]) << level;
+    EXPECT_EQ(EndlessData::getEndlessRank(EndlessMode::BOSSRUSH, 99), 12);
+    const std::vector<int> otherRanks{1, 1, 2, 3, 4, 5, 6, 6, 7, 8, 8, 9, 9, 10, 11, 11, 12, 12, 12, 12};
+    for (const EndlessMode mode : {EndlessMode::TIMERUSH, EndlessMode::DUORUSH}) {
+        for (int level = 0; level < std::ssize(otherRanks); ++level)
+            EXPECT_EQ(EndlessData::getEndlessRank(mode, level), otherRanks[level]) << level;
     }
 }
 
+struct Prize {
+    Goods name;
+    int least, most;
+    int rate = 1;
+};
+
+/// How near a share drawn by `rate` in `total` must come to tell it from a rate one more or one less.
+double getWeightBand(int rate, int total) {
+    const double share = static_cast<double>(rate) / total;
+    const double oneLess = (rate - 1.0) / (total - 1);
+    const double oneMore = (rate + 1.0) / (total + 1);
+    return std::min(share - oneLess, oneMore - share) / 2;
+}
+
+/// Draws from `rows` and expects each prize over its whole span, with a share nearer its own weight
+/// than a weight one more or one less. Gives the draws that each prize won.
+std::vector<int> expectDrawnAsListed(std::span<const RewardRow> rows, const std::vector<Prize>& prizes,
+                                     int draws, Random& random) {
+    std::map<std::size_t, std::pair<int, int>> spans;
+    std::vector<int> counts(prizes.size());
+    for (int draw = 0; draw < draws; ++draw) {
+        const Reward reward = drawReward(rows, random);
+        const auto prize = std::ranges::find_if(prizes, [&](const Prize& row) {
+            return row.name == reward.name && reward.amount >= row.least && reward.amount <= row.most;
+        });
+        if (prize == prizes.end()) {
+            ADD_FAILURE() << GoodsType[reward.name].Name << " " << reward.amount;
+            return counts;
+        }
+        auto& [least, most] =
+            spans.try_emplace(prize - prizes.begin(), reward.amount, reward.amount).first->second;
+        least = std::min(least, reward.amount);
+        most = std::max(most, reward.amount);
+        ++counts[prize - prizes.begin()];
+    }
+    int total = 0;
+    for (const Prize& prize : prizes) total += prize.rate;
+    for (std::size_t row = 0; row < prizes.size(); ++row) {
+        EXPECT_EQ(spans[row], std::pair(prizes[row].least, prizes[row].most)) << "row " << row;
+        const double band = prizes.size() == 1 ? 0 : getWeightBand(prizes[row].rate, total);
+        EXPECT_NEAR(static_cast<double>(counts[row]) / draws, static_cast<double>(prizes[row].rate) / total,
+                    band)
+            << "row " << row;
+    }
+    return counts;
+}
+
 TEST(EndlessData, ARewardTierGivesWhatItListsOverEachWholeSpan) {
-    struct Prize {
-        Goods name;
-        int least, most;
-    };
     using enum Goods;
+    const std::vector<Prize> octopus{{JINZHANGYU, 1, 1}, {DUNZHANGYU, 1, 1}, {XINGYUNZHANGYU, 1, 1}};
+    const auto withCoins = [&](std::vector<Prize> before, Prize coins) {
+        before.push_back(coins);
+        before.insert(before.end(), octopus.begin(), octopus.end());
+        return before;
+    };
     const std::vector<Prize> squids{
         {MIAOZHUNXIAN, 1, 1}, {JINZHANGYU, 1, 2}, {DUNZHANGYU, 1, 2}, {XINGYUNZHANGYU, 1, 2}, {COIN, 35, 45}};
+    const std::vector<Prize> lastTier{
+        {MIAOZHUNXIAN, 1, 2, 30}, {JINZHANGYU, 1, 2, 30}, {DUNZHANGYU, 1, 2, 30}, {XINGYUNZHANGYU, 1, 2, 30},
+        {COIN, 45, 50, 20},       {SANQIU, 1, 1, 10},     {JIAWU, 1, 1, 5},       {DIAMOND, 1, 1, 3},
+        {DIANCI, 1, 1, 3},        {TONGSE, 1, 1, 5},      {YULEI, 1, 1, 2},       {ZHADAN, 1, 1, 10},
+        {BAIDA, 1, 1, 10}};
     const std::map<int, std::vector<Prize>> tiers{{1, {{COIN, 1, 5}}},
+                                                  {2, withCoins({}, {COIN, 10, 15, 7})},
+                                                  {3, withCoins({}, {COIN, 5, 10, 7})},
+                                                  {4, withCoins({}, {COIN, 10, 20, 7})},
+                                                  {5, withCoins({{MIAOZHUNXIAN, 1, 1}}, {COIN, 15, 25, 6})},
+                                                  {6, withCoins({{MIAOZHUNXIAN, 1, 1}}, {COIN, 25, 30, 6})},
                                                   {7, {{MIAOZHUNXIAN, 1, 1}, {COIN, 30, 40}}},
                                                   {8, squids},
                                                   {9, squids},
-                                                  {11,
-                                                   {{MIAOZHUNXIAN, 1, 2},
-                                                    {JINZHANGYU, 1, 2},
-                                                    {DUNZHANGYU, 1, 2},
-                                                    {XINGYUNZHANGYU, 1, 2},
-                                                    {COIN, 45, 50},
-                                                    {SANQIU, 1, 1},
-                                                    {JIAWU, 1, 1},
-                                                    {DIAMOND, 1, 1},
-                                                    {DIANCI, 1, 1},
-                                                    {TONGSE, 1, 1},
-                                                    {YULEI, 1, 1},
-                                                    {ZHADAN, 1, 1},
-                                                    {BAIDA, 1, 1}}}};
-    constexpr int DRAWS = 3000;
+                                                  {10, lastTier},
+                                                  {11, lastTier}};
+    constexpr int DRAWS = 400'000;
     Random random;
     for (const auto& [level, prizes] : tiers) {
-        std::map<std::size_t, std::pair<int, int>> spans;
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const std::vector<int> counts =
+            expectDrawnAsListed(EndlessData::getEndlessNormalRewardTable(level), prizes, DRAWS, random);
         int gems = 0;
-        for (int draw = 0; draw < DRAWS; ++draw) {
-            const Reward reward = drawReward(EndlessData::getEndlessNormalRewardTable(level), random);
-            const auto prize = std::ranges::find_if(prizes, [&](const Prize& row) {
-                return row.name == reward.name && reward.amount >= row.least && reward.amount <= row.most;
-            });
-            ASSERT_NE(prize, prizes.end()) << "level " << level << ": " << GoodsType[reward.name].Name;
-            auto& [least, most] =
-                spans.try_emplace(prize - prizes.begin(), reward.amount, reward.amount).first->second;
-            least = std::min(least, reward.amount);
-            most = std::max(most, reward.amount);
-            gems += reward.name == DIAMOND;
-        }
-        for (std::size_t row = 0; row < prizes.size(); ++row) {
-            EXPECT_EQ(spans[row], std::pair(prizes[row].least, prizes[row].most))
-                << "level " << level << " row " << row;
-        }
-        EXPECT_LT(gems, DRAWS / 30) << "level " << level;  // Gems come in about one draw in sixty.
+        for (std::size_t row = 0; row < prizes.size(); ++row)
+            gems += prizes[row].name == DIAMOND ? counts[row] : 0;
+        EXPECT_LT(gems, DRAWS / 30);  // Gems come in about one draw in sixty.
+    }
+}
+
+// What the chest after each of the first boss levels may hold, and how often.
+TEST(EndlessData, ABossLevelsChestsHoldWhatItListsByWeight) {
+    using enum Goods;
+    const std::map<int, std::vector<Prize>> chests{
+        {1, {{COIN, 5, 10, 5}, {COIN, 15, 20, 3}, {MIAOZHUNXIAN, 1, 1, 2}}},
+        {2, {{COIN, 10, 20, 5}, {COIN, 30, 40, 2}, {MIAOZHUNXIAN, 1, 1, 3}}},
+        {3, {{COIN, 10, 25, 2}, {COIN, 30, 50, 4}, {JINZHANGYU, 1, 1, 2}, {MIAOZHUNXIAN, 1, 1, 2}}}};
+    Random random;
+    for (const auto& [level, prizes] : chests) {
+        SCOPED_TRACE(testing::Message() << "boss level " << level);
+        expectDrawnAsListed(EndlessData::getEndlessBossTable(level).RewardTable, prizes, 100'000, random);
     }
 }
 
 TEST(EndlessData, EachRushLevelBringsItsSecondsAndColours) {
     Random random;
     for (const auto& [level, secondsAndColours] : std::map<int, std::pair<int, int>>{{1, {100, 3}},
+                                                                                     {2, {60, 3}},
                                                                                      {3, {60, 3}},
                                                                                      {4, {65, 4}},
+                                                                                     {5, {65, 4}},
+                                                                                     {6, {65, 4}},
                                                                                      {7, {70, 4}},
+                                                                                     {8, {70, 4}},
                                                                                      {9, {70, 4}},
                                                                                      {10, {75, 5}},
-                                                                                     {12, {75, 5}}}) {
+                                                                                     {11, {75, 5}},
+                                                                                     {12, {75, 5}},
+                                                                                     {13, {75, 5}}}) {
         const EndlessDuoLevel& row = EndlessData::getEndlessDuoTable(level, random);
         EXPECT_EQ(std::pair(row.Time, row.BubbleType), secondsAndColours) << "duo level " << level;
     }
@@ -146,6 +206,11 @@ TEST(EndlessData, EachRushLevelBringsItsSecondsAndColours) {
          std::map<int, std::pair<int, int>>{{1, {120, 3}}, {2, {80, 3}}, {3, {70, 4}}}) {
         const EndlessBossLevel& row = EndlessData::getEndlessBossTable(level);
         EXPECT_EQ(std::pair(row.Time, row.BubbleType), secondsAndColours) << "boss level " << level;
+    }
+    for (int stage = 1; stage <= 17; ++stage) {  // Each time-rush stage: its rows and its colours.
+        const int colours = stage <= 5 ? 3 : stage <= 15 ? 4 : 5;
+        const EndlessTimeStage& row = EndlessData::getEndlessTimeTable(stage);
+        EXPECT_EQ(std::pair(row.Row, row.BubbleType), std::pair(stage == 1 ? 20 : 16, colours)) << stage;
     }
 }
 
@@ -165,12 +230,18 @@ TEST(EndlessData, TheLastRowsServeForEver) {
 }
 
 TEST(EndlessData, AStageDrawsItsOwnKindsInTheBoardsColours) {
+    constexpr int DRAWS = 200'000;
     Random random;
-    std::set<char> codes;
-    for (int i = 0; i < 2000; ++i)
-        codes.insert(createRandomBubble(EndlessData::getEndlessTimeTable(3).BubbleRateTable,
-                                        std::array{'h', 'n'}, random));
-    EXPECT_EQ(std::string(codes.begin(), codes.end()), "HNQRUVYhn");
+    std::map<char, int> codes;
+    for (int i = 0; i < DRAWS; ++i)
+        ++codes[createRandomBubble(EndlessData::getEndlessTimeTable(3).BubbleRateTable, std::array{'h', 'n'},
+                                   random)];
+    std::string kinds;
+    for (const auto& [code, count] : codes) kinds += code;
+    EXPECT_EQ(kinds, "HNQRUVYhn");
+    // Of the weights 105, ice has 50 and plain bubbles 30.
+    EXPECT_NEAR(static_cast<double>(codes['H'] + codes['V']) / DRAWS, 50.0 / 105, getWeightBand(50, 105));
+    EXPECT_NEAR(static_cast<double>(codes['h'] + codes['n']) / DRAWS, 30.0 / 105, getWeightBand(30, 105));
 }
 
 TEST(EndlessData, EveryBossRushLevelCanBeBuilt) {
