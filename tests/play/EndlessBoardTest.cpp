@@ -1,7 +1,12 @@
 // The generated boards of the three rushes.
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "app/boardEndless/BoardEndless.h"
 #include "app/boardEndless/BubbleBoardEndlessBoss.h"
 #include "app/boardEndless/BubbleBoardEndlessDuo.h"
+#include "app/boardEndless/Generators.h"
 #include "app/creatures/BigBossBubble.h"
 #include "app/utils/AudioEx.h"
 #include "play/Play.h"
@@ -254,6 +259,55 @@ TEST(DuoRush, AWheelTurnsToItsPatternAndLeavesWhenItsHubHasFaded) {
         }
         play.runFor(play.board().removeAnimation() + 0.05);
         EXPECT_EQ(play.scene.getBoard(), nullptr);
+    }
+}
+
+// A player meets each row of the duo table as the wheels it deals, the colours they come in, how
+// readily they turn and the patterns they turn to.
+TEST(DuoRush, EachLevelDealsFromItsOwnWheelsPatternsAndSensitivity) {
+    struct Deal {
+        int colours;
+        std::pair<int, int> wheels, sensitivity, patterns;
+    };
+    const Deal first{3, {1, 20}, {30, 80}, {1, 1}};
+    const Deal fourth{4, {11, 30}, {30, 100}, {1, 5}};
+    const Deal seventh{4, {21, 40}, {30, 100}, {3, 7}};
+    const Deal tenth{5, {31, 50}, {30, 100}, {5, 10}};
+    const std::map<int, Deal> deals{{1, first},   {2, first},   {3, {3, {1, 20}, {30, 80}, {1, 3}}},
+                                    {4, fourth},  {5, fourth},  {6, fourth},
+                                    {7, seventh}, {8, seventh}, {9, seventh},
+                                    {10, tenth},  {11, tenth},  {12, tenth},
+                                    {13, tenth}};
+    // Each pattern known by its length and its first segment's speed and time; the still one is 0.
+    const std::map<std::tuple<std::size_t, double, double>, int> patternNumbers{
+        {{1, 0, -1}, 0}, {{1, 30, -1}, 1}, {{2, 30, 5}, 2},   {{3, 40, 3}, 3},
+        {{3, 10, 6}, 4}, {{4, 10, 2}, 5},  {{4, 40, 4}, 6},   {{6, 10, 2}, 7},
+        {{4, 40, 3}, 8}, {{5, 40, 5}, 9},  {{7, 40, 1.5}, 10}};
+    TestGame game;
+    Random random(7);
+    for (const auto& [level, deal] : deals) {
+        std::set<int> colourCounts, wheels, sensitivities, patterns;
+        for (int draw = 0; draw < 1000; ++draw) {
+            const GeneratedDuoLevel duo = generateDuoLevel(level, levelData(), random);
+            std::set<BubbleTypeCode> colours;
+            for (const BubbleTypeCode code : duo.wheel.gameBubbleTable) {
+                if (const auto kind = Level::getColorKind(code)) colours.insert(*Level::valueIn(*kind, code));
+            }
+            colourCounts.insert(static_cast<int>(colours.size()));
+            wheels.insert(duo.wheel.level);
+            sensitivities.insert(static_cast<int>(duo.wheel.uniqueValue));
+            const SpeedSegment& start = duo.speedTable[0];
+            const auto pattern = patternNumbers.find({duo.speedTable.size(), start.Speed, start.Time});
+            ASSERT_NE(pattern, patternNumbers.end()) << "level " << level;
+            patterns.insert(pattern->second);
+        }
+        EXPECT_EQ(*colourCounts.rbegin(), deal.colours) << "level " << level;
+        EXPECT_EQ(std::pair(*wheels.begin(), *wheels.rbegin()), deal.wheels) << "level " << level;
+        EXPECT_EQ(std::pair(*sensitivities.begin(), *sensitivities.rbegin()), deal.sensitivity)
+            << "level " << level;
+        EXPECT_TRUE(patterns.contains(0)) << "level " << level;  // Some wheels stand still instead.
+        patterns.erase(0);
+        EXPECT_EQ(std::pair(*patterns.begin(), *patterns.rbegin()), deal.patterns) << "level " << level;
     }
 }
 

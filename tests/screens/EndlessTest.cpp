@@ -141,6 +141,7 @@ TEST(CountDown, WaitsForAPauseMenuOpenedDuringTheOpening) {
 TEST(CountDown, StartsWithTheTimeOfTheFirstBoard) {
     EXPECT_NEAR(Rush<EndlessSceneBoss>().timer().getCurrentTime(), 120, 0.05);
     EXPECT_NEAR(Rush<EndlessSceneDuo>().timer().getCurrentTime(), 100, 0.05);
+    EXPECT_NEAR(Rush<EndlessSceneTime>().timer().getCurrentTime(), 120, 0.05);
 }
 
 TEST(CountDown, WarnsOnlyWhileItRunsWithUnderTenSeconds) {
@@ -398,6 +399,17 @@ TEST(DuoRush, AClearedWheelPaysOneRewardOfItsOwnTierAndTheNextBringsItsTime) {
     const int won = rush.readSavedGame()->Coin - coins;
     EXPECT_TRUE(won >= 1 && won <= 5) << won;
     EXPECT_THAT(rush.scene.getRewardTable(), ElementsAre(Reward{Goods::COIN, won}));
+
+    // Each later wheel adds the seconds of its own level, from the third; from the thirteenth on, the last's.
+    const std::vector<double> seconds{60, 65, 65, 65, 70, 70, 70, 75, 75, 75, 75};
+    for (int level = 3; level < 3 + std::ssize(seconds); ++level) {
+        rush.timer().setTarget(true);
+        ASSERT_TRUE(rush.runUntil([&] { return !rush.timer().isCounting(); }));
+        const double left = rush.timer().getCurrentTime();
+        ASSERT_TRUE(rush.runUntil([&] { return rush.scene.getEndlessLevel() == level; })) << level;
+        EXPECT_EQ(rush.timer().getCurrentTime(), left + seconds[level - 3]) << level;
+        rush.runFor(1);
+    }
 }
 
 /// Beats board after board while the pause menu comes and goes and shots fly at any moment.
