@@ -191,14 +191,48 @@ TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
     }
 }
 
-// Played in order, each level that brings a play item opens it, though the items before are already open.
+/// Whether the saved game holds the item open; nothing is open before the first save.
+bool isSavedOpen(RoadGame& game, Goods item) {
+    const std::optional<GameData> saved = game.readSavedGame();
+    if (!saved) return false;
+    const auto isItem = [item](const ItemEntry& entry) { return entry.name == item; };
+    const auto play = std::ranges::find_if(saved->ItemData, isItem);
+    if (play != saved->ItemData.end()) return play->unlock;
+    return std::ranges::find_if(saved->BoosterItemData, isItem)->unlock;
+}
+
+// Played in order, each level that brings a play item opens it, though the items before are already open;
+// the level just before leaves it locked.
 TEST(InstructionCard, EachPlayItemOpensAtItsOwnLevelAfterThoseBefore) {
+    const std::pair<Goods, int> items[] = {
+        {Goods::BAIDA, 9}, {Goods::ZHADAN, 13}, {Goods::YULEI, 19}, {Goods::TONGSE, 21}, {Goods::DIANCI, 27},
+    };
     RoadGame game;
-    for (const Goods item : PLAY_ITEMS) {
-        const GoodsRow& row = GoodsType[item];
-        game.getApp().enterPlayLevelScene(row.UnlockLevel);
-        game.runFor(1);
-        EXPECT_TRUE(game.readSavedGame().value().ItemData.at(row.Index - 1).unlock) << row.Name;
+    for (const auto& [item, level] : items) {
+        for (const int played : {level - 1, level}) {
+            game.getApp().enterPlayLevelScene(played);
+            game.runFor(1);
+            EXPECT_EQ(isSavedOpen(game, item), played == level) << GoodsType[item].Name << " at " << played;
+        }
+    }
+}
+
+// Tapped in order on the map, each level that brings a booster opens it; the level just before leaves it
+// locked.
+TEST(InstructionCard, EachBoosterOpensWhenItsLevelIsTappedAndNotBefore) {
+    const std::pair<Goods, int> boosters[] = {
+        {Goods::MIAOZHUNXIAN, 2}, {Goods::SANQIU, 4},      {Goods::JIAWU, 6},
+        {Goods::JINZHANGYU, 15},  {Goods::DUNZHANGYU, 18}, {Goods::XINGYUNZHANGYU, 24},
+    };
+    RoadGame game;
+    for (const auto& [booster, level] : boosters) {
+        for (const int tapped : {level - 1, level}) {
+            game.visitMap(tapped);  // The first visit begins the first story without a tap.
+            game.tap(game.getLevelButton(tapped));
+            game.runFor(1);
+            EXPECT_EQ(isSavedOpen(game, booster), tapped == level)
+                << GoodsType[booster].Name << " at " << tapped;
+        }
     }
 }
 
