@@ -63,16 +63,17 @@ TEST(EndlessMenu, EachRowStartsItsOwnRushForNoHeart) {
 }
 
 TEST(EndlessMenu, ShowsTheBannerAndSometimesAFullScreenAdAfterARush) {
+    // Returns a second apart, each drawing afresh: three in ten, far from two and from four.
     const auto countAds = [](bool needAd) {
         TestGame game;
-        for (int visit = 0; visit < 30; ++visit) {
+        for (int visit = 0; visit < 300; ++visit) {
             game.getClock().advance(1);
             game.show(std::make_unique<EndlessScene>(EndlessSceneParams{.needAd = needAd}));
         }
-        EXPECT_EQ(std::ranges::count(game.getHostCalls(), "showAdBanner"), 30);
+        EXPECT_EQ(std::ranges::count(game.getHostCalls(), "showAdBanner"), 300);
         return std::ranges::count(game.getHostCalls(), "showFullScreenAd");
     };
-    EXPECT_THAT(countAds(true), testing::AllOf(testing::Gt(0), testing::Lt(30)));
+    EXPECT_THAT(countAds(true), testing::AllOf(testing::Ge(75), testing::Le(105)));
     EXPECT_EQ(countAds(false), 0);
 }
 

@@ -251,6 +251,19 @@ TEST(Map, ARetryReopensTheCardUnlessAStuckPlayerIsOfferedHelp) {
     EXPECT_THAT(countOffers(8, 2), testing::AllOf(testing::Gt(0), testing::Lt(12)));
     EXPECT_EQ(countOffers(8, 1), 0);
     EXPECT_EQ(countOffers(7, 2), 0);
+    {
+        // Returns a second apart, each drawing afresh: one in four, far from one in three and one in five.
+        RoadGame game;
+        playerData().setLevelData({.level = 8, .loseTimes = 2, .abandonTimes = 2});
+        playerData().setCurrentLevel(8);
+        int offers = 0;
+        for (int visit = 0; visit < 600; ++visit) {
+            game.getClock().advance(1);
+            game.show(std::make_unique<LevelScene>(LevelSceneParams{.preLevel = 8, .isLose = true}));
+            offers += game.find<HelpNoobPopUp>() != nullptr;
+        }
+        EXPECT_THAT(offers, testing::AllOf(testing::Ge(130), testing::Le(170)));
+    }
 
     RoadGame game;
     game.visitMap(8, {.preLevel = 7, .isLose = true});
@@ -269,6 +282,18 @@ TEST(Map, FullScreenAdsComeOnlyAfterPlayOnAndroidFromLevelTen) {
     EXPECT_EQ(countAds(Platform::Android, 9, true), 0);
     EXPECT_EQ(countAds(Platform::Android, 10, false), 0);
     EXPECT_EQ(countAds(Platform::WP8, 10, true), 0);
+
+    {
+        // Returns a second apart, each drawing afresh: far from one in ten, and from three.
+        RoadGame game({.platform = Platform::Android});
+        playerData().setCurrentLevel(10);
+        for (int visit = 0; visit < 300; ++visit) {
+            game.getClock().advance(1);
+            game.show(std::make_unique<LevelScene>(LevelSceneParams{.needAd = true}));
+        }
+        EXPECT_THAT(std::ranges::count(game.getHostCalls(), "showFullScreenAd"),
+                    testing::AllOf(testing::Ge(45), testing::Le(75)));
+    }
 
     MemoryStorage paidForNoAds;
     GameData record(Platform::Android);
