@@ -229,6 +229,15 @@ TEST(EndlessData, TheLastRowsServeForEver) {
     EXPECT_THAT(patternLengths, ElementsAre(1, 7));
 }
 
+// Each rudder of a duo stage stands still half the time, whatever pattern its stage names.
+TEST(EndlessData, HalfTheDuoRuddersStandStill) {
+    Random random(7);
+    int still = 0;
+    for (int draw = 0; draw < 2000; ++draw)
+        still += EndlessData::getEndlessDuoSpeedTable(11, random).size() == 1;
+    EXPECT_THAT(still, testing::AllOf(testing::Ge(900), testing::Le(1100)));
+}
+
 TEST(EndlessData, AStageDrawsItsOwnKindsInTheBoardsColours) {
     constexpr int DRAWS = 200'000;
     Random random;
