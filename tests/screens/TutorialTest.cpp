@@ -129,29 +129,13 @@ TEST(Tutorial, EachStageGlowsAtItsPointAsWideAsItsCircle) {
     }
 }
 
-TEST(Tutorial, EachOfTheFirstThreeLevelsBeginsWithItsOwnLesson) {
-    const std::pair<int, std::string_view> lessons[] = {
+// At the start of its level: the goal's card first, else a new item's, else a new bubble's. The first
+// three levels teach a lesson each instead.
+TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
+    const std::pair<int, std::string> cards[] = {
         {1, "Link three or more of the same color bubbles to pop them"},
         {2, "Tap turret to switch Bubble"},
         {3, "Use sidewall rebounce to reach higher place"},
-        {4, ""},
-    };
-    for (const auto& [level, caption] : lessons) {
-        RoadGame game;
-        game.getApp().enterPlayLevelScene(level);
-        game.runFor(6);
-        if (caption.empty()) {
-            EXPECT_FALSE(game.find<BaseTeachNode>()) << level;
-            continue;
-        }
-        game.waitForFinger();
-        EXPECT_EQ(findAll<CustomLabel>(*game.find<BaseTeachNode>()).at(0)->getText(), caption) << level;
-    }
-}
-
-// At the start of its level: the goal's card first, else a new item's, else a new bubble's.
-TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
-    const std::pair<int, std::string> cards[] = {
         {4, "RUDDER ROTATE"},
         {5, ""},
         {6, "COLLECT JIGSAW"},
@@ -180,8 +164,10 @@ TEST(InstructionCard, EachComesAtTheStartOfItsOwnLevel) {
         game.getApp().enterPlayLevelScene(level);
         game.runFor(6);
         std::vector<std::string> texts;
-        if (const InstructionPopUp* card = game.find<InstructionPopUp>()) {
-            for (const CustomLabel* label : findAll<CustomLabel>(*card)) texts.push_back(label->getText());
+        for (const Node* shown : {static_cast<const Node*>(game.find<InstructionPopUp>()),
+                                  static_cast<const Node*>(game.find<BaseTeachNode>())}) {
+            if (!shown) continue;
+            for (const CustomLabel* label : findAll<CustomLabel>(*shown)) texts.push_back(label->getText());
         }
         if (title.empty()) {
             EXPECT_THAT(texts, testing::IsEmpty()) << level;
