@@ -43,6 +43,7 @@ TEST(GlobalData, StoriesAndBackgroundsBeginAtTheirLevels) {
         EXPECT_EQ(StoryData::getStory(level), story) << level;
     }
     EXPECT_EQ(StoryData::getStoryLevel(7), std::nullopt);
+    // The first and the last level of each background.
     const std::map<int, int> backgrounds{{1, 1},  {12, 1}, {13, 2}, {29, 2}, {30, 3},  {45, 3},  {46, 4},
                                          {60, 4}, {61, 5}, {80, 5}, {81, 6}, {100, 6}, {101, 7}, {160, 7}};
     for (const auto& [level, background] : backgrounds) {

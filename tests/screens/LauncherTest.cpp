@@ -3,6 +3,7 @@
 #include "LevelFixture.h"
 #include "app/items/Item.h"
 #include "app/string/LangEx.h"
+#include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "app/views/popUp/WinPopUp.h"
 
 namespace hexwick {
@@ -139,10 +140,12 @@ TEST(Launcher, WarnsOnceAsTheShotsLeftComeDownToFive) {
 }
 
 /// What a level that is won with its first shot leaves behind: the colour of every bubble that the
-/// launcher has dealt, in order, the game time of every throw into the drop field, and its warnings.
+/// launcher has dealt, in order, the game time of every throw into the drop field and the speed at which
+/// each rises in its first steps there, and its warnings.
 struct Emptying {
     std::string dealt;
     std::vector<double> throws;
+    std::vector<double> rises;
     int warnings = 0;
     bool isWarningAfterTheGoal = false;
 };
@@ -165,11 +168,26 @@ Emptying winAtOnce(int budget) {
             seen.dealt += loaded->getType();
         }
     };
+    // What the launcher dealt and is now falling has been thrown.
+    std::vector<Handle<const Piece>> thrown;
+    std::vector<std::pair<Handle<const Piece>, double>> rising;
+    const auto noteRises = [&] {
+        for (const auto& [piece, before] : std::exchange(rising, {})) {
+            if (piece) seen.rises.push_back((piece->getPosition().y - before) / STEP_TIME);
+        }
+        for (const Piece* falling : game.scene.physicalWorldNode->listFalling()) {
+            const auto isIt = [&](const Handle<const Piece>& old) { return old == falling; };
+            if (std::ranges::none_of(known, isIt) || std::ranges::any_of(thrown, isIt)) continue;
+            thrown.emplace_back(falling);
+            rising.emplace_back(falling, falling->getPosition().y);
+        }
+    };
     noteDealt();
     game.tap(getPairFor(game));
     int sounds = game.countPlayed(AudioSoundName::bubbleShoot);
     while (!game.find<WinPopUp>() && game.getSeconds() < 60) {
         game.step();
+        noteRises();
         noteDealt();
         if (game.scene.score->isTargetComplete() && showsRedPlates(game)) seen.isWarningAfterTheGoal = true;
         if (game.countPlayed(AudioSoundName::bubbleShoot) == sounds) continue;
@@ -209,6 +227,16 @@ TEST(Launcher, AWonLevelThrowsWhatIsLeftAFifthOfASecondApart) {
     for (std::size_t i = 1; i < emptying.throws.size(); ++i) {
         EXPECT_NEAR(emptying.throws[i] - emptying.throws[i - 1], 0.2, STEP_TIME / 2) << i;
     }
+
+    // Each sets off upwards at 400 to 600 points a second, which gravity lowers by 400 a second; over a
+    // long emptying some come close to the top speed.
+    const Emptying longer = winAtOnce(99);
+    ASSERT_GT(longer.rises.size(), 90);
+    std::vector<double> setOff;
+    for (const double rise : longer.rises) setOff.push_back(rise + 2 * 400 * STEP_TIME);
+    EXPECT_GE(std::ranges::min(setOff), 400 - 0.1);
+    EXPECT_LE(std::ranges::max(setOff), 600 + 0.1);
+    EXPECT_GT(std::ranges::max(setOff), 580);
 }
 
 }  // namespace

@@ -250,6 +250,20 @@ TEST(DropField, EachBucketPaysItsPointsAndABumperChainGrows) {
         EXPECT_EQ(game.countPlayed(splash), heard + 1) << x;
     }
 
+    // A bucket takes a bubble as soon as it is at or below its entry line anywhere over it, ends included.
+    const struct {
+        Vec2 at;
+        int points;
+    } edges[] = {
+        {{10, 95}, 100},   {{86, 95}, 100},  {{106, 90}, 500}, {{180, 90}, 500}, {{200, 80}, 1000},
+        {{280, 80}, 1000}, {{300, 90}, 500}, {{374, 90}, 500}, {{394, 95}, 100}, {{470, 95}, 100},
+        {{240, 81}, 0},    {{143, 91}, 0},   {{48, 96}, 0},    {{199, 80}, 0},   {{281, 80}, 0},
+    };
+    for (const auto& [at, points] : edges) {
+        EXPECT_EQ(pointsFor(at, STEP_TIME), points) << at.x << ", " << at.y;
+        game.runFor(1);
+    }
+
     // Two in one bucket while it splashes: both pay, and one splash is heard.
     const int splashes = game.countPlayed(AudioSoundName::tongWater1);
     field.launch(Bubble::make('h'), {40, 110}, {});
@@ -284,10 +298,9 @@ TEST(DropField, EachHitOfABumperChainAddsItsTotalSoFar) {
         int steps;
         int points;
     } cases[] = {
-        {ZhangYuType::HONG, {0, 0}, 3, 25 + 50 + 100},
-        {ZhangYuType::JIN, {0, 0}, 3, 50 + 100 + 200},
-        {ZhangYuType::HONG, {0, 27}, 1, 25},
-        {ZhangYuType::HONG, {0, 31}, 1, 0},
+        {ZhangYuType::HONG, {0, 0}, 3, 25 + 50 + 100}, {ZhangYuType::JIN, {0, 0}, 3, 50 + 100 + 200},
+        {ZhangYuType::HONG, {0, 27}, 1, 25},           {ZhangYuType::HONG, {0, 29}, 1, 25},
+        {ZhangYuType::HONG, {0, 29.5}, 1, 0},          {ZhangYuType::HONG, {0, 31}, 1, 0},
     };
     for (const auto& [kind, from, steps, points] : cases) {
         LevelGame game(makeLevel(PLANKS, 9));
@@ -539,6 +552,20 @@ TEST(ItemBoard, EachTapLoadsItsItemOverAnyOtherShotButItself) {
     auto& scene = game.show(std::make_unique<PlayLevelScene>(makeLevel(PLANKS, 30), BoosterTable{}));
     ASSERT_TRUE(game.runUntil([&] { return scene.controlItem->canShoot() && !scene.isTouchBlocked(); }));
     game.tap(scene.controlItem->getItemButton());
+    // It slides up in half a second, and its buttons take taps only once it is there.
+    const Node& board = scene.controlItem->getItemBoard();
+    const Node& joker = *findAll<ButtonPlayItem>(scene).at(0);
+    std::optional<double> setOff, arrived, touchable;
+    ASSERT_TRUE(game.runUntil([&] {
+        const double now = game.getSeconds();
+        if (!setOff && board.getPosition().y > -70) setOff = now;
+        if (!arrived && board.getPosition().y == 90) arrived = now;
+        if (!touchable && joker.isTouchEnabled()) touchable = now;
+        return touchable.has_value();
+    }));
+    ASSERT_TRUE(setOff && arrived);
+    EXPECT_NEAR(*arrived - *setOff, 0.5, 2.5 * STEP_TIME);
+    EXPECT_EQ(*touchable, *arrived);
     game.runFor(1);
     const std::vector<ButtonPlayItem*> buttons = findAll<ButtonPlayItem>(scene);
     std::vector<Vec2> places;
