@@ -177,6 +177,24 @@ TEST(Flight, ProbesEveryFifteenPointsAlongAPathFoldedAtBothWalls) {
     }
 }
 
+// Through a gap in the top row a shot meets nothing, and lands in the gap in the frame in which it reaches
+// the line 21 points below the board's top.
+TEST(Flight, LandsInTheTopRowOnReachingTheLineBelowTheBoardsTop) {
+    LevelGame game(makeLevel(GAP, 30));
+    const double line = game.scene.board->getTopPosition().value() - 21;
+    const int frames = static_cast<int>(std::ceil((line - SHOOT_POINT.y) / (SPEED * STEP_TIME)));
+    game.press({240, 600});
+    game.release({240, 600});
+    const Handle<const Piece> shot = findShot(game);
+    ASSERT_TRUE(shot);
+    game.step(frames - 2);
+    ASSERT_EQ(findShot(game), shot.get());
+    game.step();
+    EXPECT_EQ(findShot(game), nullptr);
+    constexpr RowCol THE_GAP{1, 6};
+    EXPECT_EQ(game.scene.board->getGameBoard()[THE_GAP].bubble, shot.get());
+}
+
 // Each colour has its own dots, and every item the same other ones.
 TEST(AimingLine, ShowsTheDotsOfTheLoadedShot) {
     LevelGame game(makeLevel(GAP, 30));

@@ -339,9 +339,10 @@ TEST(DropField, ABumperChainGoesOnWhileItsHitsComeWithinAThirdOfASecond) {
         bool goesOn;
     } cases[] = {
         {"off to the side onto a second bumper", {1, 0}, {100, 0}, 0.15, 0.3, true},
+        {"across a wider gap onto a second bumper", {1, 0}, {138, -32}, 0.3, 0.5, false},
         {"up and back down onto the same one", {0, 1}, {300, 0}, 0.3, 2, false},
     };
-    constexpr Vec2 FIRST{100, 200};
+    constexpr Vec2 FIRST{290, 240};
     for (const auto& [what, from, second, shortestGap, longestGap, goesOn] : cases) {
         SCOPED_TRACE(what);
         LevelGame game(makeLevel(PLANKS, 9));
