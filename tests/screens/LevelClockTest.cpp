@@ -6,6 +6,7 @@
 #include "LevelFixture.h"
 #include "app/bubbles/Bubble.h"
 #include "app/string/LangEx.h"
+#include "app/utils/AudioEx.h"
 #include "app/views/playLevelScene/HeroMode.h"
 #include "app/views/playLevelScene/PhysicalWorldNode.h"
 #include "app/views/playLevelScene/ZhangYu.h"
@@ -71,6 +72,15 @@ TEST(Opening, ShowsTheGoalThenLoadsAndOnlyThenListensToTheBackKeyAndToTouches) {
         EXPECT_NEAR(seen.cardLeaves.value_or(-1), slide + 2.3, WITHIN);
         EXPECT_NEAR(seen.bumpers.value_or(-1), slide + 2.8, WITHIN);
         EXPECT_NEAR(seen.touches.value_or(-1), slide + 3.8, WITHIN);
+        // The play music waits 9 s from the scene's start, whatever the board does.
+        std::optional<double> music;
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                clock.mark(music, isMusicPlaying());
+                return music.has_value();
+            },
+            10));
+        EXPECT_NEAR(*music, 9, WITHIN);
 
         TestGame pressing;
         showLevel(pressing, rows);

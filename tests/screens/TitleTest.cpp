@@ -90,6 +90,57 @@ TEST(Title, PaysBackOneLossOfGemsAVisit) {
     }
 }
 
+// The second item starts at the ninth point of its orbit. The two after it are these, drawn up from the
+// bottom of an 800-point screen, the tenth at 0.75 less nine times 0.0375 and the eleventh smaller again.
+TEST(Title, ItsItemsCircleOnePointOfTheirOrbitEveryThreeTenthsOfASecond) {
+    RoadGame game;
+    returnToTitle(game);
+    const auto items = findAll<Sprite>(game.getScene());
+    const auto second = std::ranges::find_if(
+        items, [](const Sprite* item) { return item->shows("mainScene/mainscene_item_2.png"); });
+    ASSERT_NE(second, items.end());
+    const Sprite& item = **second;
+    const auto arrive = [&](Vec2 point) {
+        EXPECT_TRUE(game.runUntil([&] { return distance(item.getPosition(), point) < 1e-6; }, 8));
+        return game.getSeconds();
+    };
+    constexpr Vec2 TENTH{386, 800 - 398};
+    constexpr Vec2 ELEVENTH{388, 800 - 372};
+    const double first = arrive(TENTH);
+    EXPECT_NEAR(item.getScale().x, 0.75 - 9 * 0.0375, 1e-6);
+    EXPECT_NEAR(arrive(ELEVENTH) - first, 0.3, 1e-6);
+    EXPECT_NEAR(item.getScale().x, 0.75 - 10 * 0.0375, 1e-6);
+    EXPECT_NEAR(arrive(TENTH) - first, 24 * 0.3, 1e-6);
+}
+
+// Each button sets off a tenth of a second after the one before it, overshoots, and is at rest 0.75 s
+// after it set off.
+TEST(SettingsFan, FansOutItsButtonsATenthOfASecondApart) {
+    RoadGame game;
+    returnToTitle(game);
+    const auto& fan = *game.find<ButtonBoard>();
+    const auto leaves = findAll<ButtonBaseGuoDong>(fan);
+    ASSERT_EQ(leaves.size(), 4U);
+    std::vector<std::optional<double>> setOff(4), atRest(4);
+    std::vector<bool> overshot(4);
+    game.tap(fan.getPosition());
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            for (std::size_t k = 0; k < leaves.size(); ++k) {
+                const double out = leaves[k]->getPosition().length();
+                if (!setOff[k] && out > 0) setOff[k] = game.getSeconds();
+                overshot[k] = overshot[k] || out > 145 - 1e-6;
+                if (!atRest[k] && overshot[k] && std::abs(out - 120) < 1e-6) atRest[k] = game.getSeconds();
+            }
+            return std::ranges::all_of(atRest, [](const auto& seen) { return seen.has_value(); });
+        },
+        3));
+    for (std::size_t k = 0; k < leaves.size(); ++k) {
+        EXPECT_NEAR(*setOff[k] - *setOff[0], 0.1 * static_cast<double>(k), 1.5 * STEP_TIME) << k;
+        EXPECT_NEAR(*atRest[k] - *setOff[k], 0.75, 1.5 * STEP_TIME) << k;
+    }
+}
+
 TEST(SettingsFan, EndsOpenOrFoldedHoweverFastItIsPressed) {
     for (const int presses : {0, 1, 2, 3, 4}) {
         RoadGame game;
